@@ -1,0 +1,32 @@
+// The game submodule's execute functions for the command records. A command whose
+// feature is not in place yet answers true and leaves its result at the preset.
+#include "commands/Registration.h"
+
+namespace PluginCore::Commands {
+namespace {
+
+bool __cdecl PendingExecute(CommandParam*, void*, void*, void*, void*, void*, double*, uint32_t*) { return true; }
+
+// The test command takes seven optional arguments and does nothing with them.
+bool __cdecl Cmd_Zelto_Test_Execute(CommandParam*, void*, void*, void*, void*, void*, double*, uint32_t*) {
+    return true;
+}
+
+struct Binding {
+    CommandInfo* info;
+    CommandExecuteFn execute;
+};
+
+const Binding kBindings[] = {
+    {&kCommandInfo_Zelto_Test, Cmd_Zelto_Test_Execute},
+};
+
+}  // namespace
+
+void BindExecuteFunctions() {
+    CommandInfo* const* records = AllRecords();
+    for (uint32_t i = 0; i < RecordCount(); ++i) records[i]->execute = PendingExecute;
+    for (const Binding& binding : kBindings) binding.info->execute = binding.execute;
+}
+
+}  // namespace PluginCore::Commands

@@ -1,0 +1,3 @@
+#include "log/ModuleLog.h"
+
+OutputLog* g_log = &_gLog;

@@ -1,0 +1,159 @@
+#include "extender/FakeExtender.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+
+namespace FakeExtender {
+namespace {
+
+Options g_options;
+Journal g_journal;
+uint32_t g_nextOpcode = 0;
+
+// Interfaces 0 to 7. Each begins with its version; their operations are added by
+// the features that use them.
+struct FakeInterface {
+    uint32_t version;
+    void* operations[16];
+};
+FakeInterface g_interfaces[OBSE::InterfaceId::Count];
+
+struct CommandInfoHead {  // the start of the extender's command record
+    const char* longName;   // +0x00
+    const char* shortName;  // +0x04
+    uint32_t opcode;        // +0x08
+};
+
+bool Register(CommandInfo* info, uint32_t kind) {
+    auto* head = reinterpret_cast<CommandInfoHead*>(info);
+    head->opcode = g_nextOpcode++;
+    g_journal.registrations.push_back({info, head->opcode, kind});
+    return true;
+}
+
+bool __cdecl RegisterCommand(CommandInfo* info) { return Register(info, 0); }
+bool __cdecl RegisterTypedCommand(CommandInfo* info, uint32_t kind) { return Register(info, kind); }
+void __cdecl SetOpcodeBase(uint32_t opcode) {
+    g_journal.opcodeBases.push_back(opcode);
+    g_nextOpcode = opcode;
+}
+void* __cdecl QueryInterface(uint32_t id) {
+    g_journal.queriedIds.push_back(id);
+    if (id >= OBSE::InterfaceId::Count || g_options.missing[id]) return nullptr;
+    return &g_interfaces[id];
+}
+uint32_t __cdecl GetPluginHandle() { return g_options.pluginHandle; }
+
+OBSE::InterfaceRecord g_record;
+
+bool ParseNumber(std::string_view text, int base, uint32_t& out) {
+    std::string copy(text);
+    char* end = nullptr;
+    unsigned long value = std::strtoul(copy.c_str(), &end, base);
+    if (copy.empty() || *end) return false;
+    out = static_cast<uint32_t>(value);
+    return true;
+}
+
+}  // namespace
+
+bool ParseOptions(int argc, char** argv, Options& options, std::vector<int>& rest) {
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        auto value = [&](std::string_view prefix) -> std::string_view {
+            return arg.substr(0, prefix.size()) == prefix ? arg.substr(prefix.size()) : std::string_view{};
+        };
+        bool ok = true;
+        if (arg == "--editor") {
+            options.editor = true;
+        } else if (auto v = value("--obse-version="); !v.empty()) {
+            ok = ParseNumber(v, 0, options.obseVersion);
+        } else if (auto v = value("--game-version="); !v.empty()) {
+            ok = ParseNumber(v, 16, options.gameVersion);
+        } else if (auto v = value("--editor-version="); !v.empty()) {
+            ok = ParseNumber(v, 16, options.editorVersion);
+        } else if (auto v = value("--serialization-version="); !v.empty()) {
+            ok = ParseNumber(v, 0, options.serializationVersion);
+        } else if (auto v = value("--missing="); !v.empty()) {
+            std::string list(v);
+            for (char* token = std::strtok(list.data(), ","); token; token = std::strtok(nullptr, ",")) {
+                uint32_t id = 0;
+                if (!ParseNumber(token, 10, id) || id >= OBSE::InterfaceId::Count) return false;
+                options.missing[id] = true;
+            }
+        } else {
+            rest.push_back(i);
+        }
+        if (!ok) return false;
+    }
+    return true;
+}
+
+void Configure(const Options& options) {
+    g_options = options;
+    for (auto& iface : g_interfaces) iface = FakeInterface{1, {}};
+    g_interfaces[OBSE::InterfaceId::Serialization].version = options.serializationVersion;
+    g_record = OBSE::InterfaceRecord{options.obseVersion, options.gameVersion, options.editorVersion,
+                                     options.editor ? 1u : 0u, RegisterCommand, SetOpcodeBase,
+                                     QueryInterface, GetPluginHandle, RegisterTypedCommand};
+}
+
+const OBSE::InterfaceRecord* Record() { return &g_record; }
+
+Journal& GetJournal() { return g_journal; }
+
+std::vector<PluginRecord> LoadPlugins() {
+    const char* folder = "Data\\OBSE\\Plugins\\";
+    std::vector<std::string> files;
+    WIN32_FIND_DATAA found;
+    HANDLE find = FindFirstFileA((std::string(folder) + "*.dll").c_str(), &found);
+    if (find != INVALID_HANDLE_VALUE) {
+        do {
+            if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) files.push_back(found.cFileName);
+        } while (FindNextFileA(find, &found));
+        FindClose(find);
+    }
+    std::sort(files.begin(), files.end(), [](const std::string& a, const std::string& b) {
+        return _stricmp(a.c_str(), b.c_str()) < 0;
+    });
+
+    using QueryFn = bool(__cdecl*)(const OBSE::InterfaceRecord*, OBSE::PluginDescriptor*);
+    using LoadFn = bool(__cdecl*)(const OBSE::InterfaceRecord*);
+    std::vector<PluginRecord> plugins;
+    for (const std::string& file : files) {
+        PluginRecord plugin;
+        plugin.file = file;
+        std::string path = folder + file;
+        HMODULE module = LoadLibraryA(path.c_str());
+        plugin.loaded = module != nullptr;
+        auto query = module ? reinterpret_cast<QueryFn>(reinterpret_cast<void*>(GetProcAddress(module, "OBSEPlugin_Query"))) : nullptr;
+        auto load = module ? reinterpret_cast<LoadFn>(reinterpret_cast<void*>(GetProcAddress(module, "OBSEPlugin_Load"))) : nullptr;
+        if (!query || !load) {
+            std::printf("[extender] %s: not a plugin\n", file.c_str());
+            plugins.push_back(plugin);
+            continue;
+        }
+        OBSE::PluginDescriptor info{0, nullptr, 0};
+        plugin.queried = true;
+        plugin.queryResult = query(&g_record, &info);
+        plugin.name = info.name ? info.name : "";
+        plugin.version = info.version;
+        std::printf("[extender] %s: query -> %s (name '%s', version %u)\n", file.c_str(),
+                    plugin.queryResult ? "true" : "false", plugin.name.c_str(), plugin.version);
+        if (plugin.queryResult) {
+            plugin.loadCalled = true;
+            plugin.loadResult = load(&g_record);
+            std::printf("[extender] %s: load -> %s\n", file.c_str(), plugin.loadResult ? "true" : "false");
+        }
+        std::fflush(stdout);
+        plugins.push_back(plugin);
+    }
+    return plugins;
+}
+
+}  // namespace FakeExtender

@@ -1,0 +1,13 @@
+#pragma once
+#include "ini/INISetting.h"
+
+namespace ZEL::Menus::Settings {
+extern ZEL::INI::INISetting bFixMessageDuration;
+extern ZEL::INI::INISetting iDefaultMessageDuration;
+extern ZEL::INI::INISetting iMaxMessageDuration;
+extern ZEL::INI::INISetting iActiveEffectLimit;
+extern ZEL::INI::INISetting bFixTextureCaseSensitivity;
+extern ZEL::INI::INISetting bFixFactionRankText;
+extern ZEL::INI::INISetting sFactionRankText;
+extern ZEL::INI::INISetting bExtendKeyConfig;
+}  // namespace ZEL::Menus::Settings

@@ -1,0 +1,91 @@
+#pragma once
+// What passes between the script extender, Brevint and the submodules. Layouts are
+// fixed by the extender (interface record, descriptor) or shared by the three
+// deliverables (interface map); every operation is cdecl, the caller pops.
+#include <cstddef>
+#include <cstdint>
+
+struct CommandInfo;
+
+namespace OBSE {
+
+using RegisterCommandFn = bool(__cdecl*)(CommandInfo* info);
+using SetOpcodeBaseFn = void(__cdecl*)(uint32_t opcode);
+using QueryInterfaceFn = void*(__cdecl*)(uint32_t id);
+using GetPluginHandleFn = uint32_t(__cdecl*)();
+using RegisterTypedCommandFn = bool(__cdecl*)(CommandInfo* info, uint32_t resultKind);
+
+struct InterfaceRecord {
+    uint32_t obseVersion;                        // +0x00
+    uint32_t oblivionVersion;                    // +0x04
+    uint32_t editorVersion;                      // +0x08
+    uint32_t isEditor;                           // +0x0C
+    RegisterCommandFn RegisterCommand;           // +0x10
+    SetOpcodeBaseFn SetOpcodeBase;               // +0x14
+    QueryInterfaceFn QueryInterface;             // +0x18
+    GetPluginHandleFn GetPluginHandle;           // +0x1C
+    RegisterTypedCommandFn RegisterTypedCommand; // +0x20
+};
+static_assert(offsetof(InterfaceRecord, isEditor) == 0x0C);
+static_assert(offsetof(InterfaceRecord, QueryInterface) == 0x18);
+static_assert(offsetof(InterfaceRecord, RegisterTypedCommand) == 0x20);
+static_assert(sizeof(InterfaceRecord) == 0x24);
+
+struct PluginDescriptor {
+    uint32_t infoVersion;  // +0x00
+    const char* name;      // +0x04
+    uint32_t version;      // +0x08
+};
+static_assert(sizeof(PluginDescriptor) == 0x0C);
+
+// Interface ids of the extender's query operation.
+namespace InterfaceId {
+constexpr uint32_t Iface0 = 0;
+constexpr uint32_t Serialization = 1;
+constexpr uint32_t StringVar = 2;
+constexpr uint32_t Iface3 = 3;
+constexpr uint32_t Messaging = 4;
+constexpr uint32_t ArrayVar = 5;
+constexpr uint32_t CommandTable = 6;
+constexpr uint32_t Script = 7;
+constexpr uint32_t Count = 8;
+}  // namespace InterfaceId
+
+// The serialization interface begins with its version.
+struct SerializationHeader {
+    uint32_t version;  // +0x00
+};
+
+// The command-table interface; the program only looks commands up by name.
+struct CommandTableInterface {
+    uint32_t version;                              // +0x00
+    void* start;                                   // +0x04
+    void* end;                                     // +0x08
+    CommandInfo*(__cdecl* GetByName)(const char*); // +0x0C
+};
+static_assert(offsetof(CommandTableInterface, GetByName) == 0x0C);
+
+constexpr uint32_t kNoPluginHandle = 0xFFFFFFFF;
+constexpr uint32_t kRequiredObseVersion = 20;
+constexpr uint32_t kGameVersion = 0x010201A0;    // Oblivion 1.2.0.416
+constexpr uint32_t kEditorVersion = 0x01020000;  // Construction Set 1.2.0.0
+
+}  // namespace OBSE
+
+struct OBSEInterfaceMap {
+    const OBSE::InterfaceRecord* record;  // +0x00
+    void* iface0;                         // +0x04
+    void* serialization;                  // +0x08
+    void* stringVar;                      // +0x0C
+    void* iface3;                         // +0x10
+    void* messaging;                      // +0x14
+    void* commandTable;                   // +0x18
+    void* arrayVar;                       // +0x1C
+    void* script;                         // +0x20
+};
+static_assert(offsetof(OBSEInterfaceMap, commandTable) == 0x18);
+static_assert(offsetof(OBSEInterfaceMap, arrayVar) == 0x1C);
+static_assert(sizeof(OBSEInterfaceMap) == 0x24);
+
+// The submodules' one export, found by name and called by Brevint.
+using SubmoduleInitializeFn = bool(__cdecl*)(void* module, uint32_t pluginHandle, OBSEInterfaceMap* map);

@@ -1,0 +1,10 @@
+#pragma once
+#include "ini/INISetting.h"
+
+namespace ZEL::XSkills::Settings {
+extern ZEL::INI::INISetting bEnabled;
+extern ZEL::INI::INISetting bUseSerialization;
+extern ZEL::INI::INISetting bTryPatchUI;
+extern ZEL::INI::INISetting bOverrideCommands;
+extern ZEL::INI::INISetting bUseEditorIDs;
+}  // namespace ZEL::XSkills::Settings

@@ -1,0 +1,82 @@
+#include "support/GameFolder.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include "support/Files.h"
+
+namespace {
+
+std::string UniqueTempFolder() {
+    char temp[MAX_PATH];
+    GetTempPathA(MAX_PATH, temp);
+    static int counter = 0;
+    std::string path = std::string(temp) + "brevint-" + std::to_string(GetCurrentProcessId()) + "-" +
+                       std::to_string(++counter);
+    CreateDirectoryA(path.c_str(), nullptr);
+    return path;
+}
+
+void MakeFolders(const std::string& path) {
+    for (size_t i = 3; i <= path.size(); ++i)
+        if (i == path.size() || path[i] == '\\') CreateDirectoryA(path.substr(0, i).c_str(), nullptr);
+}
+
+void RemoveTree(const std::string& path) {
+    WIN32_FIND_DATAA found;
+    HANDLE find = FindFirstFileA((path + "\\*").c_str(), &found);
+    if (find != INVALID_HANDLE_VALUE) {
+        do {
+            std::string name = found.cFileName;
+            if (name == "." || name == "..") continue;
+            std::string child = path + "\\" + name;
+            if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+                RemoveTree(child);
+            else
+                DeleteFileA(child.c_str());
+        } while (FindNextFileA(find, &found));
+        FindClose(find);
+    }
+    RemoveDirectoryA(path.c_str());
+}
+
+}  // namespace
+
+GameFolder::GameFolder() : path_(UniqueTempFolder()) { MakeFolder("Data\\OBSE\\Plugins\\Brevint"); }
+
+GameFolder::~GameFolder() { RemoveTree(path_); }
+
+void GameFolder::MakeFolder(const std::string& relative) const { MakeFolders(File(relative)); }
+
+void GameFolder::Install(const std::string& builtFile, const std::string& relative) const {
+    std::string target = File(relative);
+    MakeFolders(target.substr(0, target.rfind('\\')));
+    ASSERT_TRUE(CopyFileA(TestFiles::FromHost(builtFile).c_str(), target.c_str(), FALSE))
+        << "copy " << builtFile << " -> " << target;
+}
+
+void GameFolder::InstallBrevint() const { Install(Built::Brevint(), "Data\\OBSE\\Plugins\\Brevint.dll"); }
+void GameFolder::InstallOldrun() const { Install(Built::Oldrun(), "Data\\OBSE\\Plugins\\Oldrun.dll"); }
+void GameFolder::InstallSubmodule(const std::string& builtFile, const std::string& name) const {
+    Install(builtFile, "Data\\OBSE\\Plugins\\Brevint\\" + name);
+}
+
+void GameFolder::WriteFile(const std::string& relative, const std::string& content) const {
+    std::string target = File(relative);
+    MakeFolders(target.substr(0, target.rfind('\\')));
+    TestFiles::Write(target, content);
+}
+
+TestProcess::Result GameFolder::RunGame(const std::string& options) const {
+    std::string line = "\"" + TestFiles::FromHost(Built::GameSimulator()) + "\" " + options;
+    return TestProcess::Run(line, path_);
+}
+
+namespace Built {
+std::string Brevint() { return std::string(DIST_DIR) + "/Data/OBSE/Plugins/Brevint.dll"; }
+std::string Oldrun() { return std::string(DIST_DIR) + "/Data/OBSE/Plugins/Oldrun.dll"; }
+std::string TestSubmodule() { return std::string(BUILD_DIR) + "/tests/TestSubmodule.dll"; }
+std::string NoInitSubmodule() { return std::string(BUILD_DIR) + "/tests/NoInitSubmodule.dll"; }
+std::string GameSimulator() { return std::string(BUILD_DIR) + "/hostsim/hostsim-game.exe"; }
+}  // namespace Built

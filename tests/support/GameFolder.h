@@ -1,0 +1,40 @@
+#pragma once
+// A fresh game folder for one simulated start: Data\OBSE\Plugins with the chosen
+// plugins and submodule, and the simulator to run in it.
+#include <string>
+
+#include "support/Process.h"
+
+class GameFolder {
+public:
+    GameFolder();
+    ~GameFolder();
+    GameFolder(const GameFolder&) = delete;
+    GameFolder& operator=(const GameFolder&) = delete;
+
+    const std::string& Path() const { return path_; }
+    std::string File(const std::string& relative) const { return path_ + "\\" + relative; }
+
+    // Copies a built file (a Linux path of the build) to a path inside the folder.
+    void Install(const std::string& builtFile, const std::string& relative) const;
+    void InstallBrevint() const;  // Data\OBSE\Plugins\Brevint.dll
+    void InstallOldrun() const;
+    void InstallSubmodule(const std::string& builtFile, const std::string& name) const;  // into the Brevint folder
+    void MakeFolder(const std::string& relative) const;
+    void WriteFile(const std::string& relative, const std::string& content) const;
+
+    // Runs the game simulator (or the editor's) in the folder with extra options.
+    TestProcess::Result RunGame(const std::string& options = "") const;
+
+private:
+    std::string path_;
+};
+
+// Built files, as Linux paths of the build tree.
+namespace Built {
+std::string Brevint();
+std::string Oldrun();
+std::string TestSubmodule();
+std::string NoInitSubmodule();
+std::string GameSimulator();
+}  // namespace Built
