@@ -65,6 +65,27 @@ struct CommandTableInterface {
 };
 static_assert(offsetof(CommandTableInterface, GetByName) == 0x0C);
 
+// The operations of the script and string-variable interfaces that the program
+// calls; the argument lists follow the command's execute arguments.
+struct ScriptInterface {
+    uint32_t version;                                               // +0x00
+    void* callFunction;                                             // +0x04
+    bool(__cdecl* ExtractArgs)(void* params, void* scriptData, uint32_t* opcodeOffset, void* script,
+                               void* eventList, ...);               // +0x08
+    bool(__cdecl* ExtractFormatStringArgs)(uint32_t formatParamIndex, char* buffer, void* params,
+                                           void* scriptData, uint32_t* opcodeOffset, void* script,
+                                           void* eventList, uint32_t numParams, ...);  // +0x0C
+};
+static_assert(offsetof(ScriptInterface, ExtractFormatStringArgs) == 0x0C);
+
+struct StringVarInterface {
+    uint32_t version;  // +0x00
+    void* unused[4];   // +0x04 .. +0x10
+    bool(__cdecl* Assign)(void* params, void* scriptData, void* thisObj, void* containingObj, void* script,
+                          void* eventList, double* result, uint32_t* opcodeOffset, const char* text);  // +0x14
+};
+static_assert(offsetof(StringVarInterface, Assign) == 0x14);
+
 constexpr uint32_t kNoPluginHandle = 0xFFFFFFFF;
 constexpr uint32_t kRequiredObseVersion = 20;
 constexpr uint32_t kGameVersion = 0x010201A0;    // Oblivion 1.2.0.416

@@ -8,6 +8,10 @@
 #include <cstring>
 #include <string_view>
 
+#include "extender/CommandTable.h"
+#include "extender/ScriptData.h"
+#include "extender/StringVar.h"
+
 namespace FakeExtender {
 namespace {
 
@@ -15,8 +19,7 @@ Options g_options;
 Journal g_journal;
 uint32_t g_nextOpcode = 0;
 
-// Interfaces 0 to 7. Each begins with its version; their operations are added by
-// the features that use them.
+// The interfaces without operations of their own yet; each begins with its version.
 struct FakeInterface {
     uint32_t version;
     void* operations[16];
@@ -45,7 +48,12 @@ void __cdecl SetOpcodeBase(uint32_t opcode) {
 void* __cdecl QueryInterface(uint32_t id) {
     g_journal.queriedIds.push_back(id);
     if (id >= OBSE::InterfaceId::Count || g_options.missing[id]) return nullptr;
-    return &g_interfaces[id];
+    switch (id) {
+        case OBSE::InterfaceId::StringVar: return HostSim::StringVar::Interface();
+        case OBSE::InterfaceId::CommandTable: return HostSim::CommandTable::Interface();
+        case OBSE::InterfaceId::Script: return HostSim::ScriptData::ScriptInterface();
+        default: return &g_interfaces[id];
+    }
 }
 uint32_t __cdecl GetPluginHandle() { return g_options.pluginHandle; }
 

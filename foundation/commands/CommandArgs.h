@@ -1,0 +1,60 @@
+#pragma once
+// The eight arguments the script engine passes to a command's execute function,
+// and the extender's and host's argument extraction over them.
+#include <cstdint>
+#include <string>
+
+#include "commands/CommandRecords.h"
+#include "core/Submodule.h"
+#include "host/GameAddresses.h"
+
+namespace PluginCore::Commands {
+
+struct CommandArgs {
+    CommandParam* params;
+    void* scriptData;
+    void* thisObj;
+    void* containingObj;
+    void* script;
+    void* eventList;
+    double* result;
+    uint32_t* opcodeOffset;
+};
+
+// The parameter list of an execute function, and its arguments as one record.
+#define COMMAND_ARGS                                                                           \
+    ::CommandParam *paramInfo, void *scriptData, void *thisObj, void *containingObj, void *scriptObj, \
+        void *eventList, double *result, uint32_t *opcodeOffsetPtr
+#define COMMAND_ARGS_FROM_EXECUTE                                                         \
+    ::PluginCore::Commands::CommandArgs {                                                  \
+        paramInfo, scriptData, thisObj, containingObj, scriptObj, eventList, result, opcodeOffsetPtr \
+    }
+
+// The host's own extraction: one output pointer per parameter, in table order;
+// an omitted optional parameter leaves its output untouched.
+template <typename... Outputs>
+bool ExtractArgs(const CommandArgs& args, Outputs*... outputs) {
+    using Fn = bool __cdecl(CommandParam*, void*, uint32_t*, void*, void*, void*, void*, ...);
+    return Host::At<Fn>(Host::Script::ExtractArgs)(args.params, args.scriptData, args.opcodeOffset, args.thisObj,
+                                                   args.containingObj, args.script, args.eventList, outputs...);
+}
+
+// The size of the buffer the format-string commands extract their text into.
+constexpr size_t kFormatBufferSize = 16384;
+
+// The extender's format-string extraction: `buffer` (kFormatBufferSize bytes,
+// zero-filled by the caller) gets the text with the variables put in; the outputs
+// are the parameters after the 20 variables. False without a script interface.
+template <typename... Outputs>
+bool ExtractFormatStringArgs(const CommandArgs& args, uint16_t numParams, char* buffer, Outputs*... outputs) {
+    auto* script = g_interfaceMap ? static_cast<OBSE::ScriptInterface*>(g_interfaceMap->script) : nullptr;
+    if (!script || !script->ExtractFormatStringArgs) return false;
+    return script->ExtractFormatStringArgs(0, buffer, args.params, args.scriptData, args.opcodeOffset, args.script,
+                                           args.eventList, numParams, outputs...);
+}
+
+// Hands a string result to the extender; without its string interface the result
+// stays at its preset.
+bool SetStringResult(const CommandArgs& args, const char* text);
+
+}  // namespace PluginCore::Commands

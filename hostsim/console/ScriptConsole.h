@@ -1,0 +1,25 @@
+#pragma once
+// The host's console as the simulator plays it: a line names a command (long or
+// short name) and its arguments (numbers, "quoted text", #hex form ids); the line
+// is compiled into the simulator's script data and run through the command's
+// execute function with the arguments the script engine passes.
+#include <istream>
+#include <string>
+
+namespace HostSim::ScriptConsole {
+
+struct Outcome {
+    bool ran = false;       // a command was found and called
+    bool returned = false;  // what its execute function returned
+    double result = 0;      // the result as the engine holds it
+    std::string text;       // the result as the console shows it
+};
+
+// Runs one line; the result line ("name >> value") and any error are printed.
+Outcome RunLine(const std::string& line);
+// Runs every line of a stream (blank lines and lines starting with ";" skipped).
+void RunScript(std::istream& lines);
+// The console's own script, a form whose id's high byte is 0xFF.
+void* ConsoleScript();
+
+}  // namespace HostSim::ScriptConsole

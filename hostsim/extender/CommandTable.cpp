@@ -1,0 +1,84 @@
+#include "extender/CommandTable.h"
+
+#include <cstring>
+#include <utility>
+
+#include "PluginAPI.h"
+#include "extender/FakeExtender.h"
+
+namespace HostSim::CommandTable {
+namespace {
+
+std::vector<Call> g_calls;
+
+struct OwnCommand {
+    const char* name;
+    uint32_t opcode;
+};
+
+// Commands the program forwards to, and the skill commands it takes over. The
+// opcodes are the simulator's own, below the plugins' ranges.
+const OwnCommand kOwnCommands[] = {
+    {"GetClassMenuSelectedClass", 0x1400}, {"GetClassMenuHighlightedClass", 0x1401},
+    {"GetEnchMenuBaseItem", 0x1402},       {"GetActiveQuest", 0x1403},
+    {"SetActiveQuest", 0x1404},            {"GetCompletedQuests", 0x1405},
+    {"UncompleteQuest", 0x1406},           {"IsQuestComplete", 0x1407},
+    {"GetMapMarkers", 0x1408},             {"IncrementPlayerSkillUseC", 0x1410},
+    {"TriggerPlayerSkillUseC", 0x1411},    {"ModPlayerSkillExpC", 0x1412},
+    {"GetPlayerSkillUseC", 0x1413},        {"GetPlayerSkillAdvancesC", 0x1414},
+    {"SetPlayerSkillAdvancesC", 0x1415},   {"GetRequiredSkillExpC", 0x1416},
+    {"GetSkillUseIncrementC", 0x1417},     {"SetSkillUseIncrementC", 0x1418},
+    {"GetSkillGoverningAttributeC", 0x1419}, {"SetSkillGoverningAttributeC", 0x141A},
+    {"GetSkillSpecializationC", 0x141B},   {"SetSkillSpecializationC", 0x141C},
+    {"ActorValueToStringC", 0x141D},       {"GetBookSkillTaught", 0x141E},
+    {"SetBookSkillTaught", 0x141F},        {"GetTrainerSkill", 0x1420},
+    {"SetTrainerSkillC", 0x1421},          {"GetAVSkillMasteryLevelC", 0x1422},
+};
+
+constexpr size_t kOwnCount = sizeof(kOwnCommands) / sizeof(kOwnCommands[0]);
+
+// One execute function per own command, so each call records which one ran.
+template <size_t I>
+bool __cdecl RecordCall(CommandParam*, void*, void*, void*, void*, void*, double* result, uint32_t*) {
+    g_calls.push_back({kOwnCommands[I].name, result});
+    return true;
+}
+
+template <size_t... I>
+std::vector<CommandInfo*> BuildOwnCommands(std::index_sequence<I...>) {
+    return {new CommandInfo{kOwnCommands[I].name, "", kOwnCommands[I].opcode, "", 0, 0, nullptr, RecordCall<I>,
+                            nullptr, nullptr, 0}...};
+}
+
+CommandInfo* __cdecl GetByName(const char* name) {
+    if (!name) return nullptr;
+    for (const FakeExtender::Registration& registration : FakeExtender::GetJournal().registrations)
+        if (_stricmp(registration.info->longName, name) == 0) return registration.info;
+    for (CommandInfo* info : ExtenderCommands())
+        if (_stricmp(info->longName, name) == 0) return info;
+    return nullptr;
+}
+
+OBSE::CommandTableInterface g_interface{1, nullptr, nullptr, GetByName};
+
+}  // namespace
+
+const std::vector<CommandInfo*>& ExtenderCommands() {
+    static const std::vector<CommandInfo*> commands = BuildOwnCommands(std::make_index_sequence<kOwnCount>{});
+    return commands;
+}
+
+const std::vector<Call>& Calls() { return g_calls; }
+
+CommandInfo* Find(const char* name) {
+    if (CommandInfo* info = GetByName(name)) return info;
+    for (const FakeExtender::Registration& registration : FakeExtender::GetJournal().registrations) {
+        const char* shortName = registration.info->shortName;
+        if (shortName && *shortName && _stricmp(shortName, name) == 0) return registration.info;
+    }
+    return nullptr;
+}
+
+void* Interface() { return &g_interface; }
+
+}  // namespace HostSim::CommandTable

@@ -1,0 +1,24 @@
+#pragma once
+// The extender's command table: the commands registered by plugins and a few of
+// the extender's own, found by long name.
+#include <string>
+#include <vector>
+
+#include "commands/CommandRecords.h"
+
+namespace HostSim::CommandTable {
+
+struct Call {
+    std::string command;
+    double* result;
+};
+
+// The extender's own commands that plugins call by name or take over.
+const std::vector<CommandInfo*>& ExtenderCommands();
+// Calls of the extender's own execute functions, in order.
+const std::vector<Call>& Calls();
+// Long or short name, without regard to case, over registered and own commands.
+CommandInfo* Find(const char* name);
+void* Interface();
+
+}  // namespace HostSim::CommandTable
