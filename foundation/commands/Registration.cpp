@@ -1,7 +1,6 @@
 #include "commands/Registration.h"
 
 #include "core/Submodule.h"
-#include "host/HostHeap.h"
 #include "log/ModuleLog.h"
 
 namespace PluginCore::Commands {
@@ -80,16 +79,3 @@ void Initialize() {
 }
 
 }  // namespace PluginCore::Commands
-
-namespace Utilities {
-
-const char* GetArgSeparator(void* script) {
-    constexpr uint32_t kFormIdOffset = 0x0C;  // TESForm's form id
-    if (HostConsole::IsActive() && script) {
-        uint32_t formId = *reinterpret_cast<uint32_t*>(static_cast<char*>(script) + kFormIdOffset);
-        if ((formId >> 24) == 0xFF) return "@";
-    }
-    return "|";
-}
-
-}  // namespace Utilities

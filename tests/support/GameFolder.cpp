@@ -68,15 +68,22 @@ void GameFolder::WriteFile(const std::string& relative, const std::string& conte
     TestFiles::Write(target, content);
 }
 
-TestProcess::Result GameFolder::RunGame(const std::string& options) const {
-    std::string line = "\"" + TestFiles::FromHost(Built::GameSimulator()) + "\" " + options;
-    return TestProcess::Run(line, path_);
+TestProcess::Result GameFolder::RunGame(const std::string& options, const std::string& exeFolder) const {
+    // The simulator is the host executable: like the game's, it lives in the game
+    // folder unless a test places it elsewhere.
+    std::string exe = (exeFolder.empty() ? path_ : File(exeFolder)) + "\\hostsim-game.exe";
+    if (!TestFiles::Exists(exe)) {
+        MakeFolders(exe.substr(0, exe.rfind('\\')));
+        CopyFileA(TestFiles::FromHost(Built::GameSimulator()).c_str(), exe.c_str(), FALSE);
+    }
+    return TestProcess::Run("\"" + exe + "\" " + options, path_);
 }
 
 namespace Built {
 std::string Brevint() { return std::string(DIST_DIR) + "/Data/OBSE/Plugins/Brevint.dll"; }
 std::string Oldrun() { return std::string(DIST_DIR) + "/Data/OBSE/Plugins/Oldrun.dll"; }
 std::string TestSubmodule() { return std::string(BUILD_DIR) + "/tests/TestSubmodule.dll"; }
+std::string Plavik() { return std::string(DIST_DIR) + "/Data/OBSE/Plugins/Brevint/Plavik.dll"; }
 std::string NoInitSubmodule() { return std::string(BUILD_DIR) + "/tests/NoInitSubmodule.dll"; }
 std::string GameSimulator() { return std::string(BUILD_DIR) + "/hostsim/hostsim-game.exe"; }
 }  // namespace Built

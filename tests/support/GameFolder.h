@@ -23,8 +23,9 @@ public:
     void MakeFolder(const std::string& relative) const;
     void WriteFile(const std::string& relative, const std::string& content) const;
 
-    // Runs the game simulator (or the editor's) in the folder with extra options.
-    TestProcess::Result RunGame(const std::string& options = "") const;
+    // Runs the game simulator in the folder with extra options; the simulator's
+    // EXE sits in the folder itself, or in `exeFolder` below it.
+    TestProcess::Result RunGame(const std::string& options = "", const std::string& exeFolder = "") const;
 
 private:
     std::string path_;
@@ -35,6 +36,7 @@ namespace Built {
 std::string Brevint();
 std::string Oldrun();
 std::string TestSubmodule();
+std::string Plavik();
 std::string NoInitSubmodule();
 std::string GameSimulator();
 }  // namespace Built

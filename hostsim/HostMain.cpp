@@ -1,5 +1,6 @@
-// The game's stand-in: the host range at its addresses, the script extender, the
-// plugins of the current folder's Data\OBSE\Plugins, then console lines.
+// The host's stand-in (the game's, or with HOSTSIM_EDITOR the editor's): the host
+// range at its addresses, the script extender, the plugins of the current
+// folder's Data\OBSE\Plugins, then console lines.
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -21,6 +22,13 @@ void ReportHeap() {
 
 int main(int argc, char** argv) {
     FakeExtender::Options options;
+#ifdef HOSTSIM_EDITOR
+    options.editor = true;
+    // The editor's extender offers only what the editor has.
+    for (uint32_t id : {OBSE::InterfaceId::Iface0, OBSE::InterfaceId::Serialization, OBSE::InterfaceId::StringVar,
+                        OBSE::InterfaceId::Iface3, OBSE::InterfaceId::ArrayVar, OBSE::InterfaceId::Script})
+        options.missing[id] = true;
+#endif
     std::vector<int> rest;
     bool ok = FakeExtender::ParseOptions(argc, argv, options, rest);
     std::string script;

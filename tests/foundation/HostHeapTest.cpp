@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "fakes/Console.h"
+#include "fakes/Heap.h"
+#include "host/HostHeap.h"
+#include "image/HostImage.h"
+
+namespace {
+
+class HostServices : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(HostImage::Prepare());
+        HostSim::Heap::Reset();
+        HostSim::Console::Clear();
+        HostSim::Console::SetEcho(false);
+    }
+};
+
+TEST_F(HostServices, CopyStringAllocatesFromTheHostHeap) {
+    size_t before = HostSim::Heap::LiveBlocks();
+    struct Case {
+        const char* text;
+        const char* copy;
+    } cases[] = {{nullptr, ""}, {"", ""}, {"Data\\Menus", "Data\\Menus"}};
+    for (const Case& c : cases) {
+        char* copy = HostHeap::CopyString(c.text);
+        ASSERT_NE(copy, nullptr);
+        EXPECT_STREQ(copy, c.copy);
+        EXPECT_TRUE(HostSim::Heap::IsLive(copy));
+        EXPECT_EQ(HostSim::Heap::LiveBytes() >= std::strlen(c.copy) + 1, true);
+        HostHeap::Free(copy);
+        EXPECT_FALSE(HostSim::Heap::IsLive(copy));
+    }
+    EXPECT_EQ(HostSim::Heap::LiveBlocks(), before);
+    EXPECT_TRUE(HostSim::Heap::Errors().empty());
+}
+
+TEST_F(HostServices, HeapCatchesForeignAndDoubleFrees) {
+    void* block = HostHeap::Allocate(16);
+    HostHeap::Delete(block);
+    HostHeap::Free(block);  // twice
+    int own = 0;
+    HostHeap::Free(&own);   // never the host's
+    EXPECT_EQ(HostSim::Heap::Errors().size(), 2u);
+    HostSim::Heap::FailNextAllocations(1);
+    EXPECT_EQ(HostHeap::CopyString("x"), nullptr);
+    char* copy = HostHeap::CopyString("x");
+    EXPECT_NE(copy, nullptr);
+    HostHeap::Free(copy);
+}
+
+TEST_F(HostServices, ConsolePrintsFormattedLinesAndReportsItsMode) {
+    HostConsole::Print("GetFontLoaded >> %d", 1);
+    HostConsole::Print("%s", "100% literal");
+    ASSERT_EQ(HostSim::Console::Lines().size(), 2u);
+    EXPECT_EQ(HostSim::Console::Lines()[0], "GetFontLoaded >> 1");
+    EXPECT_EQ(HostSim::Console::Lines()[1], "100% literal");
+    HostSim::Console::SetMode(false);
+    EXPECT_FALSE(HostConsole::IsActive());
+    HostSim::Console::SetMode(true);
+    EXPECT_TRUE(HostConsole::IsActive());
+    HostSim::Console::SetMode(false);
+}
+
+}  // namespace

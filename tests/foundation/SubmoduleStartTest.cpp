@@ -1,0 +1,158 @@
+// The game submodule's start as the extender drives it, through the real
+// Brevint.dll and Plavik.dll, each start in a simulator process of its own.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "commands/CommandRecords.h"
+#include "support/Files.h"
+#include "support/GameFolder.h"
+
+namespace {
+
+const char kGameLog[] = "Data\\obse\\plugins\\Brevint\\Game.log";
+const char kIni[] = "Data\\OBSE\\Plugins\\Brevint.ini";
+
+bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+std::vector<std::string> NonBlank(const std::vector<std::string>& lines) {
+    std::vector<std::string> out;
+    for (const std::string& line : lines)
+        if (!line.empty()) out.push_back(line);
+    return out;
+}
+
+const std::vector<std::string> kWrittenIni = {
+    "[UI:General]",
+    "; Fix bug with a UI message to actually use variable durations.",
+    "bFixMessageDuration=1",
+    "; Default UI message duration when one is not provided.",
+    "iDefaultMessageDuration=3",
+    "; Maximum duration for UI messages.",
+    "iMaxMessageDuration=10",
+    "; Maximum number of active effects that will be displayed on the UI.",
+    "iActiveEffectLimit=8",
+    "; Fixes the case sensitivity for texture paths in menus.",
+    "bFixTextureCaseSensitivity=1",
+    "[UI:Stats]",
+    "; Fix the text that is displayed when a rank has no name or when there is no next rank.",
+    "bFixFactionRankText=1",
+    "; The text to display instead of DUMMY.",
+    "sFactionRankText=None",
+    "[UI:Controls]",
+    "; Extends the key configuration to include the 8 quickkeys.",
+    "bExtendKeyConfig=1",
+    "[UI:Fonts]",
+    "; Allow the loading of extra fonts.",
+    "bAllowExtraFonts=1",
+    "; Directory for the extra fonts.",
+    "sExtraFontDirectory=Data\\Fonts\\Extra",
+    "[XSkills]",
+    "; Enable the creating and loading of extra skills and all (hooked) processes around them.",
+    "bEnabled=1",
+    "; Use OBSE's serialization to save & load the player's experience for extra skills.",
+    "bUseSerialization=1",
+    "; Tries to patch the UI if it does not fully support more than 21 skills in the stats menu.",
+    "bTryPatchUI=1",
+    "; Override several OBSE commands to allow their use with extra skills.",
+    "bOverrideCommands=1",
+    "; Enable skill editorIDs, either using 'Idrasil' or Brevint's own code. Mainly for debugging.",
+    "bUseEditorIDs=0",
+};
+
+class GameStart : public ::testing::Test {
+protected:
+    void SetUp() override {
+        game_.InstallBrevint();
+        game_.InstallSubmodule(Built::Plavik(), "Plavik.dll");
+    }
+    GameFolder game_;
+};
+
+TEST_F(GameStart, FirstStartWritesTheIniAndRegistersEveryCommand) {
+    TestProcess::Result run = game_.RunGame();
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(Contains(run.output, "[extender] Brevint.dll: load -> true")) << run.output;
+    EXPECT_EQ(NonBlank(TestFiles::ReadLines(game_.File(kIni))), kWrittenIni);
+
+    std::vector<std::string> log = TestFiles::ReadLines(game_.File(kGameLog));
+    std::vector<std::string> expected = {
+        R"(Query \(compiled with 20\))",
+        R"(Loading Submodule 'Data\\obse\\plugins\\Brevint\\Plavik\.dll' \.\.\.)",
+        R"(Attaching Submodule \.\.\.)",
+        "Submodule loaded at [0-9A-F]{8}",
+        R"(Load \(CSMode = 0\))",
+        R"(Initializing Submodule \.\.\.)",
+        "\tOBSE Interface Map at <[0-9A-F]{8}>",
+        R"(oblivion root = .*\\)",
+        "Loading INI",
+        R"(\tINI Path: .*\\Data\\OBSE\\Plugins\\Brevint\.ini)",
+        R"(\tINI File not found; Creating one\.\.\.)",
+        R"(Finished loading INI\.)",
+        R"(Registering Commands\.\.\.\.)",
+    };
+    for (const PluginCore::Commands::Registration& registration : PluginCore::Commands::kRegistrations) {
+        char line[128];
+        std::snprintf(line, sizeof line, "\tRegistering command '%s' w/ opcode %04X", registration.info->longName,
+                      registration.opcode);
+        expected.push_back(line);
+    }
+    expected.push_back("Submodule initialization completed successfully");
+    expected.push_back(R"(Submodule initialized successfully\.)");
+    expected.push_back(R"(Detaching Submodule \.\.\.)");
+    ASSERT_EQ(log.size(), expected.size()) << ::testing::PrintToString(log);
+    for (size_t i = 0; i < expected.size(); ++i) {
+        bool plain = i >= 13 && i < 13 + 90;  // registration lines hold no pattern characters of their own
+        if (plain)
+            EXPECT_EQ(log[i], expected[i]);
+        else
+            EXPECT_TRUE(std::regex_match(log[i], std::regex(expected[i]))) << log[i] << " !~ " << expected[i];
+    }
+    EXPECT_TRUE(Contains(log[13 + 0x26C8 - 0x26B0 + 31], "'tile_SetFloat' w/ opcode 26C8"));
+}
+
+TEST_F(GameStart, ExistingIniIsReadAndNotRewritten) {
+    const std::string content = "[UI:General]\r\niActiveEffectLimit=12\r\n";
+    game_.WriteFile(kIni, content);
+    TestProcess::Result run = game_.RunGame();
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(TestFiles::Read(game_.File(kIni)), content);
+    std::vector<std::string> log = TestFiles::ReadLines(game_.File(kGameLog));
+    for (const std::string& line : log) EXPECT_FALSE(Contains(line, "Creating one")) << line;
+}
+
+TEST_F(GameStart, IniFollowsTheExecutableAndTheLogTheCurrentFolder) {
+    TestProcess::Result run = game_.RunGame("", "bin");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(TestFiles::Exists(game_.File("bin\\Data\\OBSE\\Plugins\\Brevint.ini")));
+    EXPECT_FALSE(TestFiles::Exists(game_.File(kIni)));
+    EXPECT_TRUE(TestFiles::Exists(game_.File(kGameLog)));
+}
+
+TEST_F(GameStart, ConsoleRunsRegisteredCommands) {
+    game_.WriteFile("lines.txt",
+                    "Zelto_Test 1 2.5\n"
+                    "; a comment\n"
+                    "tile_SetFloat \"HUDMainMenu\\x\\user0\" 1004 5\n"
+                    "Zelto_Test 1 2 3 4 5 6 7 8\n"
+                    "NoSuchCommand\n");
+    TestProcess::Result run = game_.RunGame("--script=lines.txt");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(Contains(run.output, "> Zelto_Test 1 2.5\n[result] Zelto_Test >> 0\n")) << run.output;
+    EXPECT_TRUE(Contains(run.output, "[result] tile_SetFloat >> 0\n")) << run.output;
+    EXPECT_TRUE(Contains(run.output, "[console error] Zelto_Test expects 0 to 7 arguments, got 8")) << run.output;
+    EXPECT_TRUE(Contains(run.output, "[console error] unknown command 'NoSuchCommand'")) << run.output;
+    EXPECT_FALSE(Contains(run.output, "heap error")) << run.output;
+}
+
+TEST_F(GameStart, OptionalInterfacesMissingDoNotStopTheStart) {
+    game_.WriteFile("lines.txt", "tile_GetName \"x\" 1004\n");
+    TestProcess::Result run = game_.RunGame("--missing=2,4,6 --script=lines.txt");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(Contains(run.output, "[extender] Brevint.dll: load -> true")) << run.output;
+    EXPECT_TRUE(Contains(run.output, "[result] tile_GetName >> (no string)")) << run.output;
+}
+
+}  // namespace
