@@ -5,14 +5,44 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <cstdint>
 #include <string>
 
+#include "commands/CommandRecords.h"
 #include "console/ScriptConsole.h"
 #include "extender/FakeExtender.h"
 #include "fakes/Heap.h"
 #include "image/HostImage.h"
 
 namespace {
+
+// A fingerprint of the host's whole range, to tell whether the plugins patched it.
+uint64_t FingerprintHostRange() {
+    uint64_t hash = 1469598103934665603ull;
+    for (auto* p = reinterpret_cast<const uint8_t*>(HostImage::kRangeStart);
+         p < reinterpret_cast<const uint8_t*>(HostImage::kRangeEnd); ++p)
+        hash = (hash ^ *p) * 1099511628211ull;
+    return hash;
+}
+
+// Calls every registered command as a script would with no arguments, the result
+// preset, and reports the commands that answered false or touched the result.
+void RunEveryCommand() {
+    int count = 0;
+    std::string odd;
+    for (const FakeExtender::Registration& registration : FakeExtender::GetJournal().registrations) {
+        const uint8_t noArguments[6] = {0, 0, 0, 0, 0, 0};
+        uint32_t offset = 4;
+        double result = 123.5;
+        bool answer = registration.info->execute(registration.info->params, const_cast<uint8_t*>(noArguments), nullptr,
+                                                 nullptr, HostSim::ScriptConsole::ConsoleScript(), nullptr, &result,
+                                                 &offset);
+        ++count;
+        if (!answer || result != 123.5) odd += std::string(" ") + registration.info->longName;
+    }
+    std::printf("[extender] called %d registered commands: %s\n", count,
+                odd.empty() ? "all returned true, results untouched" : ("changed or false:" + odd).c_str());
+}
 
 void ReportHeap() {
     for (const std::string& error : HostSim::Heap::Errors()) std::printf("[host] heap error: %s\n", error.c_str());
@@ -33,18 +63,22 @@ int main(int argc, char** argv) {
     bool ok = FakeExtender::ParseOptions(argc, argv, options, rest);
     std::string script;
     bool console = false;
+    bool everyCommand = false;
     for (int i : rest) {
         if (std::strncmp(argv[i], "--script=", 9) == 0)
             script = argv[i] + 9;
         else if (std::strcmp(argv[i], "--console") == 0)
             console = true;
+        else if (std::strcmp(argv[i], "--run-every-command") == 0)
+            everyCommand = true;
         else
             ok = false;
     }
     if (!ok) {
         std::fprintf(stderr,
                      "usage: %s [--obse-version=N] [--game-version=HEX] [--editor-version=HEX] [--editor]\n"
-                     "          [--serialization-version=N] [--missing=ID,...] [--script=FILE] [--console]\n",
+                     "          [--serialization-version=N] [--missing=ID,...] [--script=FILE] [--console]\n"
+                     "          [--run-every-command]\n",
                      argv[0]);
         return 2;
     }
@@ -52,7 +86,10 @@ int main(int argc, char** argv) {
     FakeExtender::Configure(options);
     std::printf("[host] %s %08X, extender %u\n", options.editor ? "editor" : "game",
                 options.editor ? options.editorVersion : options.gameVersion, options.obseVersion);
+    const uint64_t before = FingerprintHostRange();
     FakeExtender::LoadPlugins();
+    std::printf("[host] host range after start-up: %s\n", FingerprintHostRange() == before ? "unchanged" : "patched");
+    if (everyCommand) RunEveryCommand();
     if (!script.empty()) {
         std::ifstream lines(script);
         if (!lines) {

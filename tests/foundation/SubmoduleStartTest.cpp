@@ -62,28 +62,14 @@ const std::vector<std::string> kWrittenIni = {
     "bUseEditorIDs=0",
 };
 
-class GameStart : public ::testing::Test {
-protected:
-    void SetUp() override {
-        game_.InstallBrevint();
-        game_.InstallSubmodule(Built::Plavik(), "Plavik.dll");
-    }
-    GameFolder game_;
-};
-
-TEST_F(GameStart, FirstStartWritesTheIniAndRegistersEveryCommand) {
-    TestProcess::Result run = game_.RunGame();
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_TRUE(Contains(run.output, "[extender] Brevint.dll: load -> true")) << run.output;
-    EXPECT_EQ(NonBlank(TestFiles::ReadLines(game_.File(kIni))), kWrittenIni);
-
-    std::vector<std::string> log = TestFiles::ReadLines(game_.File(kGameLog));
+// The log of a first start, line by line as patterns; both submodules start alike.
+std::vector<std::string> FirstStartLog(const char* submodule, int editorFlag) {
     std::vector<std::string> expected = {
         R"(Query \(compiled with 20\))",
-        R"(Loading Submodule 'Data\\obse\\plugins\\Brevint\\Plavik\.dll' \.\.\.)",
+        std::string(R"(Loading Submodule 'Data\\obse\\plugins\\Brevint\\)") + submodule + R"(\.dll' \.\.\.)",
         R"(Attaching Submodule \.\.\.)",
         "Submodule loaded at [0-9A-F]{8}",
-        R"(Load \(CSMode = 0\))",
+        std::string(R"(Load \(CSMode = )") + std::to_string(editorFlag) + R"(\))",
         R"(Initializing Submodule \.\.\.)",
         "\tOBSE Interface Map at <[0-9A-F]{8}>",
         R"(oblivion root = .*\\)",
@@ -102,15 +88,42 @@ TEST_F(GameStart, FirstStartWritesTheIniAndRegistersEveryCommand) {
     expected.push_back("Submodule initialization completed successfully");
     expected.push_back(R"(Submodule initialized successfully\.)");
     expected.push_back(R"(Detaching Submodule \.\.\.)");
+    return expected;
+}
+
+constexpr size_t kFirstRegistrationLine = 13;
+
+void ExpectFirstStartLog(const std::vector<std::string>& log, const std::vector<std::string>& expected) {
     ASSERT_EQ(log.size(), expected.size()) << ::testing::PrintToString(log);
     for (size_t i = 0; i < expected.size(); ++i) {
-        bool plain = i >= 13 && i < 13 + 90;  // registration lines hold no pattern characters of their own
+        // Registration lines hold no pattern characters of their own: compared as they are.
+        bool plain = i >= kFirstRegistrationLine && i < kFirstRegistrationLine + 90;
         if (plain)
             EXPECT_EQ(log[i], expected[i]);
         else
             EXPECT_TRUE(std::regex_match(log[i], std::regex(expected[i]))) << log[i] << " !~ " << expected[i];
     }
-    EXPECT_TRUE(Contains(log[13 + 0x26C8 - 0x26B0 + 31], "'tile_SetFloat' w/ opcode 26C8"));
+}
+
+class GameStart : public ::testing::Test {
+protected:
+    void SetUp() override {
+        game_.InstallBrevint();
+        game_.InstallSubmodule(Built::Plavik(), "Plavik.dll");
+    }
+    GameFolder game_;
+};
+
+TEST_F(GameStart, FirstStartWritesTheIniAndRegistersEveryCommand) {
+    TestProcess::Result run = game_.RunGame();
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(Contains(run.output, "[extender] Brevint.dll: load -> true")) << run.output;
+    EXPECT_EQ(NonBlank(TestFiles::ReadLines(game_.File(kIni))), kWrittenIni);
+
+    std::vector<std::string> log = TestFiles::ReadLines(game_.File(kGameLog));
+    ExpectFirstStartLog(log, FirstStartLog("Plavik", 0));
+    ASSERT_GT(log.size(), 70u);
+    EXPECT_TRUE(Contains(log[kFirstRegistrationLine + 0x26C8 - 0x26B0 + 31], "'tile_SetFloat' w/ opcode 26C8"));
 }
 
 TEST_F(GameStart, ExistingIniIsReadAndNotRewritten) {
@@ -153,6 +166,22 @@ TEST_F(GameStart, OptionalInterfacesMissingDoNotStopTheStart) {
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(Contains(run.output, "[extender] Brevint.dll: load -> true")) << run.output;
     EXPECT_TRUE(Contains(run.output, "[result] tile_GetName >> (no string)")) << run.output;
+}
+
+TEST(EditorStart, SameIniAndCommandsNoPatchesEveryCommandANoOp) {
+    GameFolder editor;
+    editor.InstallBrevint();
+    editor.InstallSubmodule(Built::Edvorn(), "Edvorn.dll");
+    TestProcess::Result run = editor.RunEditor("--run-every-command");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(Contains(run.output, "[extender] Brevint.dll: load -> true")) << run.output;
+    EXPECT_TRUE(Contains(run.output, "[host] host range after start-up: unchanged")) << run.output;
+    EXPECT_TRUE(Contains(run.output, "[extender] called 90 registered commands: all returned true, results untouched"))
+        << run.output;
+    ExpectFirstStartLog(TestFiles::ReadLines(editor.File("Data\\obse\\plugins\\Brevint\\CS.log")),
+                        FirstStartLog("Edvorn", 1));
+    EXPECT_FALSE(TestFiles::Exists(editor.File(kGameLog)));
+    EXPECT_EQ(NonBlank(TestFiles::ReadLines(editor.File(kIni))), kWrittenIni);
 }
 
 }  // namespace

@@ -68,15 +68,25 @@ void GameFolder::WriteFile(const std::string& relative, const std::string& conte
     TestFiles::Write(target, content);
 }
 
-TestProcess::Result GameFolder::RunGame(const std::string& options, const std::string& exeFolder) const {
+TestProcess::Result GameFolder::RunHost(const std::string& builtSimulator, const std::string& options,
+                                        const std::string& exeFolder) const {
     // The simulator is the host executable: like the game's, it lives in the game
     // folder unless a test places it elsewhere.
-    std::string exe = (exeFolder.empty() ? path_ : File(exeFolder)) + "\\hostsim-game.exe";
+    std::string name = builtSimulator.substr(builtSimulator.rfind('/') + 1);
+    std::string exe = (exeFolder.empty() ? path_ : File(exeFolder)) + "\\" + name;
     if (!TestFiles::Exists(exe)) {
         MakeFolders(exe.substr(0, exe.rfind('\\')));
-        CopyFileA(TestFiles::FromHost(Built::GameSimulator()).c_str(), exe.c_str(), FALSE);
+        CopyFileA(TestFiles::FromHost(builtSimulator).c_str(), exe.c_str(), FALSE);
     }
     return TestProcess::Run("\"" + exe + "\" " + options, path_);
+}
+
+TestProcess::Result GameFolder::RunGame(const std::string& options, const std::string& exeFolder) const {
+    return RunHost(Built::GameSimulator(), options, exeFolder);
+}
+
+TestProcess::Result GameFolder::RunEditor(const std::string& options) const {
+    return RunHost(Built::EditorSimulator(), options, "");
 }
 
 namespace Built {
@@ -85,5 +95,7 @@ std::string Oldrun() { return std::string(DIST_DIR) + "/Data/OBSE/Plugins/Oldrun
 std::string TestSubmodule() { return std::string(BUILD_DIR) + "/tests/TestSubmodule.dll"; }
 std::string Plavik() { return std::string(DIST_DIR) + "/Data/OBSE/Plugins/Brevint/Plavik.dll"; }
 std::string NoInitSubmodule() { return std::string(BUILD_DIR) + "/tests/NoInitSubmodule.dll"; }
+std::string Edvorn() { return std::string(DIST_DIR) + "/Data/OBSE/Plugins/Brevint/Edvorn.dll"; }
+std::string EditorSimulator() { return std::string(BUILD_DIR) + "/hostsim/hostsim-editor.exe"; }
 std::string GameSimulator() { return std::string(BUILD_DIR) + "/hostsim/hostsim-game.exe"; }
 }  // namespace Built

@@ -26,8 +26,12 @@ public:
     // Runs the game simulator in the folder with extra options; the simulator's
     // EXE sits in the folder itself, or in `exeFolder` below it.
     TestProcess::Result RunGame(const std::string& options = "", const std::string& exeFolder = "") const;
+    // The editor's simulator, with the editor flag and version.
+    TestProcess::Result RunEditor(const std::string& options = "") const;
 
 private:
+    TestProcess::Result RunHost(const std::string& builtSimulator, const std::string& options,
+                                const std::string& exeFolder) const;
     std::string path_;
 };
 
@@ -39,4 +43,6 @@ std::string TestSubmodule();
 std::string Plavik();
 std::string NoInitSubmodule();
 std::string GameSimulator();
+std::string Edvorn();
+std::string EditorSimulator();
 }  // namespace Built
