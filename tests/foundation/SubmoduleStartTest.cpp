@@ -137,6 +137,7 @@ TEST_F(GameStart, ExistingIniIsReadAndNotRewritten) {
 }
 
 TEST_F(GameStart, IniFollowsTheExecutableAndTheLogTheCurrentFolder) {
+    game_.MakeFolder("bin\\Data\\OBSE\\Plugins");  // as beside the game's own executable
     TestProcess::Result run = game_.RunGame("", "bin");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(TestFiles::Exists(game_.File("bin\\Data\\OBSE\\Plugins\\Brevint.ini")));
@@ -161,7 +162,7 @@ TEST_F(GameStart, ConsoleRunsRegisteredCommands) {
 }
 
 TEST_F(GameStart, OptionalInterfacesMissingDoNotStopTheStart) {
-    game_.WriteFile("lines.txt", "tile_GetName \"x\" 1004\n");
+    game_.WriteFile("lines.txt", "tile_GetName \"x\" 1004 0\n");
     TestProcess::Result run = game_.RunGame("--missing=2,4,6 --script=lines.txt");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(Contains(run.output, "[extender] Brevint.dll: load -> true")) << run.output;

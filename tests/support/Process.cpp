@@ -30,6 +30,12 @@ Result Run(const std::string& commandLine, const std::string& folder) {
     DWORD got = 0;
     while (ReadFile(readEnd, buffer, sizeof(buffer), &got, nullptr) && got) result.output.append(buffer, got);
     CloseHandle(readEnd);
+    // The child's standard output is in text mode: lines end in CR LF.
+    std::string lines;
+    for (size_t i = 0; i < result.output.size(); ++i)
+        if (!(result.output[i] == '\r' && i + 1 < result.output.size() && result.output[i + 1] == '\n'))
+            lines += result.output[i];
+    result.output = lines;
     WaitForSingleObject(process.hProcess, INFINITE);
     DWORD code = 0;
     GetExitCodeProcess(process.hProcess, &code);
