@@ -1,0 +1,53 @@
+#include "patch/HookSite.h"
+
+#include <windows.h>
+
+#include <cstring>
+#include <vector>
+
+namespace ZEL {
+namespace {
+
+void WriteRelative(uint32_t site, uint8_t opcode, uint32_t target) {
+    if (!site) return;
+    uint8_t bytes[5];
+    bytes[0] = opcode;
+    uint32_t displacement = target - (site + 5);  // wraps: targets on either side
+    std::memcpy(bytes + 1, &displacement, 4);
+    Patch::WriteBytes(site, bytes, 5);
+}
+
+}  // namespace
+
+void HookSite::WriteJump(uint32_t target) { WriteRelative(address, 0xE9, target); }
+
+void HookSite::WriteCall(uint32_t target) { WriteRelative(address, 0xE8, target); }
+
+void HookSite::WriteVtableEntry(uint32_t byteOffset, uint32_t function) {
+    // A missing table is a null site, whatever the slot's offset.
+    if (!address) return;
+    Patch::WriteDword(address + byteOffset, function);
+}
+
+namespace Patch {
+
+void WriteBytes(uint32_t address, const void* bytes, uint32_t length) {
+    if (!address || !length) return;
+    void* site = reinterpret_cast<void*>(static_cast<uintptr_t>(address));
+    DWORD old = 0;
+    VirtualProtect(site, length, PAGE_EXECUTE_READWRITE, &old);
+    std::memcpy(site, bytes, length);
+    VirtualProtect(site, length, old, &old);
+}
+
+void WriteDword(uint32_t address, uint32_t value) { WriteBytes(address, &value, 4); }
+
+void WriteByte(uint32_t address, uint8_t value) { WriteBytes(address, &value, 1); }
+
+void WriteNops(uint32_t address, uint32_t count) {
+    std::vector<uint8_t> nops(count, 0x90);
+    WriteBytes(address, nops.data(), count);
+}
+
+}  // namespace Patch
+}  // namespace ZEL
