@@ -3,9 +3,9 @@
     .section .hostimg, "awx"
     .org 0xB41000 - 0x401000
 
-/* The console's mode flag the shared console sets; the editor keeps it off its
-   host range. */
+/* The simulator's fakes are shared by both images; the game's globals they touch
+   get plain storage here, off the editor's range. */
+#define HOST_FUNCTION(cls, name, address)
+#define HOST_GLOBAL(cls, name, address) .globl _HostGlobal_##cls##_##name; _HostGlobal_##cls##_##name: .space 16
     .data
-    .globl _HostGlobal_Console_ModeByte
-_HostGlobal_Console_ModeByte:
-    .byte 0
+#include "host/GameAddresses.def"

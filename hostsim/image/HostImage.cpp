@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include "fakes/UI.h"
+
 namespace HostImage {
 
 bool Prepare() {
@@ -16,6 +18,7 @@ bool Prepare() {
         std::fprintf(stderr, "hostsim: VirtualProtect of the host range failed (%lu)\n", GetLastError());
         return false;
     }
+    HostSim::UI::Reset();  // the host's globals as a fresh start has them
     return true;
 }
 

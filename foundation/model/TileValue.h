@@ -1,0 +1,65 @@
+#pragma once
+// A tile's attribute: a number or a text under one trait id, optionally computed
+// by a chain of operators. Host layout.
+#include <cstddef>
+#include <cstdint>
+
+#include "model/BSStringT.h"
+#include "model/Tile.h"
+
+struct Tile::Value {
+    // One node of the operator chain, on the host heap. The chain's first node is
+    // the host's own head node, whose operand points back at the owning value.
+    struct Operator {
+        Operator* previous;  // +0x00
+        Operator* next;      // +0x04
+        void* operand;       // +0x08 head: the owning value; string operand: a host-heap copy
+        uint16_t opcode;     // +0x0C
+        uint8_t isString;    // +0x0E
+        uint8_t pad;         // +0x0F
+        uint32_t zero[2];    // +0x10, +0x14
+
+        Value* GetOwnerValue();
+    };
+
+    // Host functions.
+    void SetFloat(float number);
+    void SetString(const char* text);
+    void ClearOperators();
+    void Update(bool notify);
+    void AddFloatOperator(float operand, uint32_t opcode);
+    void AddRefOperator(Tile* source, uint32_t traitID, uint32_t opcode);
+
+    // The program's own.
+    const char* GetString();  // "" for a number; null for an empty text
+    float GetFloat();         // 0 for a string
+    // Stores a text without re-evaluating; null or "" becomes the placeholder " ".
+    void StoreString(const char* text);
+    void Clear(bool notify);
+    // Appends a string or number operator behind the chain's last node; null when
+    // the node could not be made or the value has no head node to append to.
+    Operator* AddStringOperator(const char* operand, uint16_t opcode, bool isString);
+
+    Tile* owner;          // +0x00
+    float number;         // +0x04
+    BSStringT text;       // +0x08
+    Operator* operators;  // +0x10 the head node, or null
+    uint32_t hostWord;    // +0x14 not touched
+    uint16_t traitID;     // +0x18
+    uint8_t numeric;      // +0x1A 1: number, 0: string
+    uint8_t placeholder;  // +0x1B 1: the text is the " " that stands for ""
+};
+static_assert(sizeof(Tile::Value) == 0x1C);
+static_assert(offsetof(Tile::Value, number) == 0x04);
+static_assert(offsetof(Tile::Value, text) == 0x08);
+static_assert(offsetof(Tile::Value, operators) == 0x10);
+static_assert(offsetof(Tile::Value, hostWord) == 0x14);
+static_assert(offsetof(Tile::Value, traitID) == 0x18);
+static_assert(offsetof(Tile::Value, numeric) == 0x1A);
+static_assert(offsetof(Tile::Value, placeholder) == 0x1B);
+static_assert(sizeof(Tile::Value::Operator) == 24);
+static_assert(offsetof(Tile::Value::Operator, next) == 0x04);
+static_assert(offsetof(Tile::Value::Operator, operand) == 0x08);
+static_assert(offsetof(Tile::Value::Operator, opcode) == 0x0C);
+static_assert(offsetof(Tile::Value::Operator, isString) == 0x0E);
+static_assert(offsetof(Tile::Value::Operator, zero) == 0x10);

@@ -1,0 +1,104 @@
+#pragma once
+// The host's tile objects as the simulated host sees them: its own view of the
+// offsets, kept apart from the program's model so that a test compares what the
+// program wrote with what a host reading these offsets finds.
+#include <cstddef>
+#include <cstdint>
+
+namespace HostSim::Tiles::Layout {
+
+struct String {
+    char* data;
+    uint16_t length;
+    uint16_t capacity;
+};
+
+struct ListNode {
+    ListNode* next;
+    ListNode* previous;
+    void* data;
+};
+
+struct List {
+    void* const* vtable;  // 0 deleting destructor, 1 allocate node, 2 free node
+    ListNode* head;
+    ListNode* tail;
+    uint32_t count;
+};
+
+// Operand kinds of the simulated host, kept in the trailing words of a node. A
+// node with both words 0 has a host-heap text operand (or none).
+enum OperandKind : uint32_t { kTextOperand = 0, kRefOperand = 1, kFloatOperand = 2 };
+
+struct Operator {
+    Operator* previous;
+    Operator* next;
+    void* operand;  // head: the owning value; text: heap copy; ref: source tile; float: its bits
+    uint16_t opcode;
+    uint8_t isString;
+    uint8_t pad;
+    uint32_t refTrait;  // the source trait of a ref operand
+    uint32_t kind;      // OperandKind
+};
+
+struct Tile;
+
+struct Value {
+    Tile* owner;
+    float number;
+    String text;
+    Operator* operators;
+    uint32_t hostWord;
+    uint16_t trait;
+    uint8_t numeric;
+    uint8_t placeholder;
+};
+
+struct Action {
+    Tile* tile;
+    uint32_t trait;
+    float start;
+    float end;
+    float speed;
+    Action* next;
+};
+
+struct Tile {
+    void* const* vtable;
+    uint8_t flags[4];
+    String name;
+    Tile* parent;
+    List values;
+    void* renderObject;
+    Action* actions;
+    uint32_t changeFlags;
+    List children;
+    void* subclassWord;  // +0x40
+    void* menu;          // +0x44 type 905: the menu
+};
+
+struct Template {
+    String name;
+    struct TemplateOwner* owner;
+    List items;
+};
+
+struct TemplateNode {
+    Template* data;
+    TemplateNode* next;
+};
+
+struct TemplateOwner {
+    uint32_t hostWords[2];
+    TemplateNode first;  // +0x08, its next at +0x0C
+};
+
+static_assert(sizeof(Value) == 0x1C && offsetof(Value, trait) == 0x18 && offsetof(Value, operators) == 0x10);
+static_assert(sizeof(Operator) == 24);
+static_assert(offsetof(Tile, values) == 0x14 && offsetof(Tile, actions) == 0x28 && offsetof(Tile, children) == 0x30);
+static_assert(offsetof(Tile, menu) == 0x44);
+static_assert(offsetof(Action, trait) == 0x04 && offsetof(Action, next) == 0x14);
+static_assert(offsetof(Template, owner) == 0x08 && offsetof(Template, items) == 0x0C);
+static_assert(offsetof(TemplateOwner, first) == 0x08);
+
+}  // namespace HostSim::Tiles::Layout

@@ -1,0 +1,64 @@
+// The simulated host's template owner: named templates kept in a list of
+// (template, next) nodes whose first node sits inside the owner at +0x08.
+#include <cstring>
+
+#include "fakes/TileInternals.h"
+#include "fakes/Tiles.h"
+
+using namespace HostSim::Tiles::Internal;
+
+extern "C" {
+
+Template* __thiscall HostFake_TemplateOwner_FindTemplate(TemplateOwner* owner, const char* name) {
+    for (TemplateNode* node = &owner->first; node; node = node->next)
+        if (node->data && node->data->name.data && name && _stricmp(node->data->name.data, name) == 0)
+            return node->data;
+    return nullptr;
+}
+
+Template* __thiscall HostFake_TemplateOwner_CreateTemplate(TemplateOwner* owner, const char* name) {
+    auto* templ = static_cast<Template*>(HostFake_Heap_Allocate(sizeof(Template)));
+    std::memset(templ, 0, sizeof(Template));
+    SetText(templ->name, name);
+    templ->owner = owner;
+    InitList(templ->items);
+    TemplateNode* last = &owner->first;
+    if (last->data) {
+        while (last->next) last = last->next;
+        auto* node = static_cast<TemplateNode*>(HostFake_Heap_Allocate(sizeof(TemplateNode)));
+        *node = {nullptr, nullptr};
+        last->next = node;
+        last = node;
+    }
+    last->data = templ;
+    return templ;
+}
+
+}  // extern "C"
+
+namespace HostSim::Tiles {
+
+void* MakeTemplateOwner() {
+    auto* owner = static_cast<TemplateOwner*>(HostFake_Heap_Allocate(sizeof(TemplateOwner)));
+    std::memset(owner, 0, sizeof(TemplateOwner));
+    return owner;
+}
+
+// Templates' items belong to the XML reader's code; they are expected empty here.
+void DestroyTemplateOwner(void* ownerBlock) {
+    auto* owner = static_cast<TemplateOwner*>(ownerBlock);
+    TemplateNode* node = &owner->first;
+    while (node) {
+        TemplateNode* next = node->next;
+        if (Template* templ = node->data) {
+            ListRemoveAll(templ->items);
+            ClearText(templ->name);
+            HostFake_Heap_Free(templ);
+        }
+        if (node != &owner->first) HostFake_Heap_Free(node);
+        node = next;
+    }
+    HostFake_Heap_Free(owner);
+}
+
+}  // namespace HostSim::Tiles

@@ -1,0 +1,57 @@
+#pragma once
+// The simulated host's tiles: a few lines build a tree of host tiles (host-side
+// virtual tables, values with head operator nodes, lists on the tracked heap),
+// set and read values as the host stores them, and see the calls that only draw
+// or that a test wants to watch.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace HostSim::Tiles {
+
+// Operator codes the simulated host evaluates in Value::Update.
+constexpr uint16_t kOpCopy = 2001;
+constexpr uint16_t kOpAdd = 2002;
+constexpr uint16_t kOpSub = 2003;
+
+constexpr uint32_t kFirstUserTrait = 10000;  // ids of "_" traits, in registration order
+
+// A host tile of type 901..907 under parent (null: a new tree), named.
+void* MakeTile(void* parent, uint32_t type, const char* name);
+template <typename T>
+T* MakeTile(T* parent, uint32_t type, const char* name) {
+    return static_cast<T*>(MakeTile(static_cast<void*>(parent), type, name));
+}
+// Destroys a tree (or a subtree: it leaves its parent first) through slot 0.
+void DestroyTile(void* tile);
+// The menu pointer a type-905 tile keeps at +0x44.
+void SetMenu(void* menuTile, void* menu);
+
+void SetValue(void* tile, uint32_t trait, float number);
+void SetValue(void* tile, uint32_t trait, const char* text);
+// The value record of the trait (host view) or null.
+void* FindValue(void* tile, uint32_t trait);
+float FloatOf(void* tile, uint32_t trait);
+std::string TextOf(void* tile, uint32_t trait);  // "<none>" without a value or text
+// Names of the children, head to tail.
+std::vector<std::string> ChildNames(void* tile);
+
+// A host template owner; destroyed with its templates.
+void* MakeTemplateOwner();
+void DestroyTemplateOwner(void* owner);
+
+// Calls worth watching: the drawing ones and those a test checks were (not) made.
+struct Call {
+    std::string function;  // "FadeFloat", "SetAnimTime", "ReadXML", "Update", "ClearOperators",
+                           // "SetFloat", "LinkToParent", "DestructorBody"
+    const void* object;
+    uint32_t trait;
+    float args[3];
+    std::string text;
+};
+const std::vector<Call>& Calls();
+size_t CountCalls(const std::string& function, const void* object = nullptr);
+void ClearCalls();
+void Record(Call call);
+
+}  // namespace HostSim::Tiles

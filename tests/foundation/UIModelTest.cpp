@@ -1,0 +1,190 @@
+// The host UI model over the simulator's UI manager, menus and fonts: what the
+// program reads at the host's offsets and what it asks the host to do.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <cstring>
+#include <string>
+
+#include "fakes/Heap.h"
+#include "fakes/Tiles.h"
+#include "fakes/UI.h"
+#include "host/GameAddresses.h"
+#include "host/HostHeap.h"
+#include "image/HostImage.h"
+#include "model/Font.h"
+#include "model/Menu.h"
+#include "model/TileAction.h"
+#include "model/TileTemplate.h"
+#include "model/UIManager.h"
+#include "support/Files.h"
+
+namespace {
+
+class UIModel : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(HostImage::Prepare()); }
+    UIManager& ui() { return HostSim::UI::Manager(); }
+};
+
+TEST_F(UIModel, ManagerIsTheHostSingleton) {
+    EXPECT_EQ(UIManager::GetSingleton(), &ui());
+    HostSim::UI::SetMenuMode(true);
+    EXPECT_TRUE(UIManager::IsMenuMode());
+    HostSim::UI::SetHostPaused(true);
+    EXPECT_TRUE(TileAction::IsHostPaused());
+    HostSim::UI::SetHostPaused(false);
+    EXPECT_FALSE(TileAction::IsHostPaused());
+}
+
+TEST_F(UIModel, CursorPositionByAxisAndMode) {
+    HostSim::UI::SetScreenSize(1280, 720);
+    HostSim::UI::SetUISize(1600.0f, 1200.0f);
+    ui().cursorX = -2.0f;
+    ui().cursorY = 1.0f;
+    struct Case {
+        int axis, mode;
+        float expected;
+    } cases[] = {{'X', 0, 0.5f},   {'Y', 0, 0.5f},   {'X', 1, 640.0f}, {'Y', 1, 360.0f},
+                 {'X', 2, 800.0f}, {'Y', 2, 600.0f}, {'Z', 0, -1.0f},  {'X', 3, -1.0f}};
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(ui().GetCursorPos(c.axis, c.mode), c.expected) << char(c.axis) << c.mode;
+    ui().cursorX = 398.0f;  // (398 + 2) / 1600 + 0.5
+    EXPECT_FLOAT_EQ(ui().GetCursorPos('X', 0), 0.75f);
+}
+
+TEST_F(UIModel, UISizeOutputs) {
+    HostSim::UI::SetUISize(1600.0f, 1200.0f);
+    float w = -1, h = -1;
+    EXPECT_FALSE(UIManager::GetUISize(nullptr, nullptr));
+    EXPECT_FALSE(UIManager::GetUISize(&w, &w));
+    EXPECT_EQ(w, -1.0f);
+    EXPECT_TRUE(UIManager::GetUISize(nullptr, &h));
+    EXPECT_EQ(h, 1200.0f);
+    h = -1;
+    EXPECT_TRUE(UIManager::GetUISize(&w, nullptr));
+    EXPECT_EQ(w, 1600.0f);
+    EXPECT_EQ(h, -1.0f);
+    EXPECT_TRUE(UIManager::GetUISize(&w, &h));
+    EXPECT_EQ(h, 1200.0f);
+}
+
+TEST_F(UIModel, ActionRecordsAreFoundByTheirAction) {
+    TileAction first{}, second{};
+    ActionRecord b{&second, 0, 0, nullptr, 0, 1, {}};
+    ActionRecord a{&first, 0, 0, &b, 0, 0, {}};
+    ui().actions = &a;
+    EXPECT_EQ(ui().FindActionRecord(&second), &b);
+    EXPECT_EQ(ui().FindActionRecord(&first), &a);
+    TileAction stranger{};
+    EXPECT_EQ(ui().FindActionRecord(&stranger), nullptr);
+    EXPECT_EQ(ui().FindActionRecord(nullptr), nullptr);
+    ui().actions = nullptr;
+}
+
+TEST_F(UIModel, MenusByTypeAndClosing) {
+    Tile* root = HostSim::Tiles::MakeTile<Tile>(nullptr, 905, "InventoryMenu");
+    Menu* menu = HostSim::UI::MakeMenu(1002, root);
+    EXPECT_EQ(Menu::GetByType(1002), nullptr);  // not open yet
+    HostSim::UI::OpenMenu(menu);
+    EXPECT_EQ(Menu::GetByType(1002), menu);
+    EXPECT_EQ(menu->GetTypeID(), 1002u);
+
+    HostSim::UI::ClearCalls();
+    Menu::CloseByType(1004, false);  // not open: nothing
+    EXPECT_TRUE(HostSim::UI::Calls().empty());
+    Menu::CloseByType(1002, false);
+    EXPECT_EQ(HostSim::Tiles::FloatOf(root, 6002), 2.0f);
+    EXPECT_EQ(HostSim::UI::Calls(), (std::vector<std::string>{"Menu::Close(1002)"}));
+    EXPECT_FALSE(HostSim::UI::IsDestroyed(menu));
+
+    HostSim::UI::OpenMenu(menu);
+    size_t liveBefore = HostSim::Heap::LiveBlocks();
+    Menu::CloseByType(1002, true);  // slot 0 with flag 1: menu and its tiles go
+    EXPECT_TRUE(HostSim::UI::IsDestroyed(menu));
+    EXPECT_EQ(Menu::GetByType(1002), nullptr);
+    EXPECT_LT(HostSim::Heap::LiveBlocks(), liveBefore);
+    EXPECT_TRUE(HostSim::Heap::Errors().empty()) << ::testing::PrintToString(HostSim::Heap::Errors());
+}
+
+TEST_F(UIModel, MenuTemplatesAreFoundWithoutRegardToCase) {
+    Tile::Template first{}, second{};
+    first.name.Set("ItemTemplate");
+    second.name.Set("header");
+    Menu menu{};
+    Menu::TemplateNode tail{&second, nullptr};
+    menu.templates = {&first, &tail};
+    EXPECT_EQ(menu.FindTemplate("itemtemplate"), &first);
+    EXPECT_EQ(menu.FindTemplate("HEADER"), &second);
+    EXPECT_EQ(menu.FindTemplate("footer"), nullptr);
+    menu.templates.item = nullptr;  // an empty list ends at once
+    EXPECT_EQ(menu.FindTemplate("header"), nullptr);
+    first.name.Clear();
+    second.name.Clear();
+}
+
+TEST_F(UIModel, OpenFromXMLNeedsAnExistingFile) {
+    ui().menuRoot = HostSim::Tiles::MakeTile<Tile>(nullptr, 901, "MenuRoot");
+    HostSim::UI::ClearCalls();
+    EXPECT_EQ(Menu::OpenFromXML("Data\\Menus\\no_such_menu.xml", 1028), nullptr);
+    EXPECT_TRUE(HostSim::UI::Calls().empty());
+    HostSim::Tiles::DestroyTile(ui().menuRoot);
+    ui().menuRoot = nullptr;
+}
+
+TEST_F(UIModel, TextEditResultString) {
+    BSStringT* host = &Host::GlobalAt<BSStringT>(Host::TextEditMenu::ResultString);
+    EXPECT_EQ(TextEditMenu::GetResultString(), host);
+    BSStringT mine;
+    mine.Set("old text");
+    HostSim::UI::ClearCalls();
+    TextEditMenu::ShowWithResult("Title", "Start", &mine);
+    EXPECT_TRUE(mine.IsEmpty());
+    EXPECT_EQ(TextEditMenu::GetResultString(), &mine);
+    EXPECT_EQ(HostSim::UI::Calls(), (std::vector<std::string>{"TextEditMenu::Show(Title, Start)"}));
+    TextEditMenu::ForgetResultString();
+    EXPECT_EQ(TextEditMenu::GetResultString(), host);
+}
+
+TEST_F(UIModel, FontBaseNameStaysInsideItsBuffer) {
+    struct Case {
+        const char* path;
+        size_t size;
+        const char* name;
+    } cases[] = {{"Data\\Fonts\\Extra\\MyFont.fnt", 64, "MyFont"},
+                 {"Data\\Fonts\\Extra\\MyFont.fnt", 4, "MyF"},
+                 {"Plain.fnt", 64, "Plain"},
+                 {".fnt", 64, ""},
+                 {"ab", 64, ""},
+                 {"Data\\.fnt", 64, ""}};
+    for (const Case& c : cases) {
+        Font font{};
+        font.path = const_cast<char*>(c.path);
+        char out[80];  // room beyond each size given, to see a write past it
+        std::memset(out, 'Z', sizeof out);
+        EXPECT_TRUE(font.GetBaseName(out, c.size));
+        EXPECT_STREQ(out, c.name) << c.path;
+        EXPECT_EQ(out[c.size], 'Z') << "wrote past the buffer for " << c.path;
+    }
+}
+
+TEST_F(UIModel, FontConstructedByTheHostOnHostMemory) {
+    TestFiles::Write("UIModelTest.fnt", "font");
+    void* memory = HostHeap::Allocate(Font::kSize);
+    Font* font = Font::Construct(memory, 3, "UIModelTest.fnt", true);
+    EXPECT_EQ(font, memory);
+    EXPECT_EQ(font->loaded, 1);
+    EXPECT_EQ(font->id, 3);
+    EXPECT_STREQ(font->path, "UIModelTest.fnt");
+    Font* missing = Font::Construct(HostHeap::Allocate(Font::kSize), 4, "missing.fnt", true);
+    EXPECT_EQ(missing->loaded, 0);
+    EXPECT_NE(FontManager::GetSingleton(), nullptr);
+    HostHeap::Free(font->path);
+    HostHeap::Free(font);
+    HostHeap::Free(missing->path);
+    HostHeap::Free(missing);
+    DeleteFileA("UIModelTest.fnt");
+}
+
+}  // namespace
