@@ -5,22 +5,11 @@
 #include "fakes/Heap.h"
 #include "image/HostImage.h"
 #include "model/BSStringT.h"
+#include "support/HeapCheckedTest.h"
 
 namespace {
 
-class BSStringTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(HostImage::Prepare());
-        HostSim::Heap::Reset();
-        liveBefore_ = HostSim::Heap::LiveBlocks();
-    }
-    void TearDown() override {
-        EXPECT_TRUE(HostSim::Heap::Errors().empty()) << ::testing::PrintToString(HostSim::Heap::Errors());
-        EXPECT_EQ(HostSim::Heap::LiveBlocks(), liveBefore_) << "a host-heap buffer leaked";
-    }
-    size_t liveBefore_ = 0;
-};
+using BSStringTest = HeapCheckedTest;
 
 std::string Text(const BSStringT& s) { return s.c_str() ? s.c_str() : "<none>"; }
 

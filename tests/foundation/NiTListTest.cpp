@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "support/HeapCheckedTest.h"
 #include "NiTypes/NiTList.h"
 #include "fakes/Heap.h"
 #include "image/HostImage.h"
@@ -28,18 +29,8 @@ void CallDeleting(void* list, uint32_t flags) {
 void* CallAllocate(void* list) { return reinterpret_cast<void*(__thiscall*)(void*)>(Slot(list, 1))(list); }
 void CallFree(void* list, void* node) { reinterpret_cast<void(__thiscall*)(void*, void*)>(Slot(list, 2))(list, node); }
 
-class NiTListTest : public ::testing::Test {
+class NiTListTest : public HeapCheckedTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(HostImage::Prepare());
-        HostSim::Heap::Reset();
-        liveBefore_ = HostSim::Heap::LiveBlocks();
-    }
-    void TearDown() override {
-        EXPECT_TRUE(HostSim::Heap::Errors().empty()) << ::testing::PrintToString(HostSim::Heap::Errors());
-        EXPECT_EQ(HostSim::Heap::LiveBlocks(), liveBefore_) << "a host-heap block leaked";
-    }
-    size_t liveBefore_ = 0;
     int a = 1, b = 2, c = 3;
 };
 

@@ -10,6 +10,7 @@
 #include "fakes/Tiles.h"
 #include "image/HostImage.h"
 #include "model/Tile.h"
+#include "support/HeapCheckedTest.h"
 
 namespace TileTest {
 
@@ -21,18 +22,15 @@ T At(const void* object, size_t offset) {
     return value;
 }
 
-class HostTreeTest : public ::testing::Test {
+class HostTreeTest : public HeapCheckedTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(HostImage::Prepare());
-        HostSim::Heap::Reset();
+        HeapCheckedTest::SetUp();
         HostSim::Tiles::ClearCalls();
-        liveBefore_ = HostSim::Heap::LiveBlocks();
     }
     void TearDown() override {
         for (Tile* root : roots_) HostSim::Tiles::DestroyTile(root);
-        EXPECT_TRUE(HostSim::Heap::Errors().empty()) << ::testing::PrintToString(HostSim::Heap::Errors());
-        EXPECT_EQ(HostSim::Heap::LiveBlocks(), liveBefore_) << "a host-heap block leaked";
+        HeapCheckedTest::TearDown();
     }
     // A host tile; a tile without parent is a root, destroyed with its tree at the end.
     Tile* Make(Tile* parent, const char* name, uint32_t type = 901) {
@@ -40,7 +38,6 @@ protected:
         if (!parent) roots_.push_back(tile);
         return tile;
     }
-    size_t liveBefore_ = 0;
     std::vector<Tile*> roots_;
 };
 
