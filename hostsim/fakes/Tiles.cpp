@@ -3,6 +3,7 @@
 #include "fakes/Tiles.h"
 
 #include <cstring>
+#include <utility>
 
 #include "fakes/TileInternals.h"
 
@@ -172,6 +173,12 @@ size_t CountCalls(const std::string& function, const void* object) {
     return n;
 }
 void ClearCalls() { g_calls.clear(); }
+
+namespace {
+XMLReader g_xmlReader;
+}  // namespace
+void SetXMLReader(XMLReader reader) { g_xmlReader = std::move(reader); }
+const XMLReader& CurrentXMLReader() { return g_xmlReader; }
 void Record(Call call) { g_calls.push_back(std::move(call)); }
 
 }  // namespace HostSim::Tiles
@@ -243,7 +250,8 @@ void __thiscall HostFake_Tile_LinkToParent(Tile* tile, Tile* parent, uint32_t) {
 // Parsing menu XML is not simulated yet: the call is recorded and fails.
 Tile* __thiscall HostFake_Tile_ReadXML(Tile* tile, const char* path) {
     Record({"ReadXML", tile, 0, {}, path ? path : ""});
-    return nullptr;
+    const HostSim::Tiles::XMLReader& reader = HostSim::Tiles::CurrentXMLReader();
+    return reader ? static_cast<Tile*>(reader(tile, path ? path : "")) : nullptr;
 }
 
 void __thiscall HostFake_Tile_SetAnimTime(Tile* tile, float time) {

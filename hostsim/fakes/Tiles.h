@@ -4,6 +4,7 @@
 // set and read values as the host stores them, and see the calls that only draw
 // or that a test wants to watch.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,11 @@ float FloatOf(void* tile, uint32_t trait);
 std::string TextOf(void* tile, uint32_t trait);  // "<none>" without a value or text
 // Names of the children, head to tail.
 std::vector<std::string> ChildNames(void* tile);
+
+// What the host's XML reader makes of a file: until the simulator reads XML
+// itself, a test says which tiles a path yields under the parent (null: failure).
+using XMLReader = std::function<void*(void* parent, const std::string& path)>;
+void SetXMLReader(XMLReader reader);
 
 // A host template owner; destroyed with its templates.
 void* MakeTemplateOwner();

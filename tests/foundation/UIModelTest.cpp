@@ -124,13 +124,55 @@ TEST_F(UIModel, MenuTemplatesAreFoundWithoutRegardToCase) {
     second.name.Clear();
 }
 
-TEST_F(UIModel, OpenFromXMLNeedsAnExistingFile) {
-    ui().menuRoot = HostSim::Tiles::MakeTile<Tile>(nullptr, 901, "MenuRoot");
-    HostSim::UI::ClearCalls();
+class OpenFromXML : public UIModel {
+protected:
+    void SetUp() override {
+        UIModel::SetUp();
+        ui().menuRoot = HostSim::Tiles::MakeTile<Tile>(nullptr, 901, "MenuRoot");
+        TestFiles::Write(kFile, "<menu/>");
+        HostSim::UI::ClearCalls();
+    }
+    void TearDown() override {
+        HostSim::Tiles::SetXMLReader(nullptr);
+        HostSim::Tiles::DestroyTile(ui().menuRoot);
+        ui().menuRoot = nullptr;
+        DeleteFileA(kFile);
+    }
+    // The parsed file yields a menu tile holding a menu of this type.
+    void FileHoldsMenu(uint32_t type) {
+        HostSim::Tiles::SetXMLReader([type](void* parent, const std::string&) -> void* {
+            Tile* tile = HostSim::Tiles::MakeTile(static_cast<Tile*>(parent), 905, "ParsedMenu");
+            HostSim::UI::MakeMenu(type, tile);
+            return tile;
+        });
+    }
+    static constexpr const char* kFile = "UIModelTest_Menu.xml";
+};
+
+TEST_F(OpenFromXML, MissingFileOrFailedParseGiveNull) {
     EXPECT_EQ(Menu::OpenFromXML("Data\\Menus\\no_such_menu.xml", 1028), nullptr);
+    EXPECT_EQ(HostSim::Tiles::CountCalls("ReadXML"), 0u);
+    EXPECT_EQ(Menu::OpenFromXML(kFile, 1028), nullptr);  // the reader fails
     EXPECT_TRUE(HostSim::UI::Calls().empty());
-    HostSim::Tiles::DestroyTile(ui().menuRoot);
-    ui().menuRoot = nullptr;
+}
+
+TEST_F(OpenFromXML, AMenuOfTheAskedTypeIsBroughtIntoService) {
+    Tile* oldRoot = HostSim::Tiles::MakeTile<Tile>(nullptr, 905, "OldTraining");
+    Menu* old = HostSim::UI::MakeMenu(1028, oldRoot);
+    HostSim::UI::OpenMenu(old);
+    FileHoldsMenu(1028);
+    Menu* menu = Menu::OpenFromXML(kFile, 1028);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(HostSim::UI::IsDestroyed(old));  // the open one of that type goes first
+    EXPECT_EQ(HostSim::UI::Calls(), (std::vector<std::string>{"Menu::RegisterTile(1028)", "Menu::Activate(1028)"}));
+    EXPECT_EQ(Menu::GetByType(1028), menu);
+}
+
+TEST_F(OpenFromXML, AMenuOfAnotherTypeLeavesNothingBehind) {
+    FileHoldsMenu(1002);
+    EXPECT_EQ(Menu::OpenFromXML(kFile, 1028), nullptr);
+    EXPECT_TRUE(HostSim::Tiles::ChildNames(ui().menuRoot).empty());
+    EXPECT_TRUE(HostSim::UI::Calls().empty());
 }
 
 TEST_F(UIModel, TextEditResultString) {
