@@ -96,6 +96,8 @@ public:
     void PropagateLocus(uint32_t traitID);
     // Hands every value to dest (appended at its tail, owned by it); returns how many.
     uint32_t MoveValuesTo(Tile* dest);
+    // The first running action of the tile on that trait, or null.
+    static TileAction* FindAction(Tile* tile, uint32_t traitID);
 
     const Vtable* vtable;           // +0x00
     uint8_t flags[4] = {};          // +0x04 byte +0x07 is the program's: 0x01 tile id, 0x02 behaviour systems

@@ -24,6 +24,7 @@ struct ConsoleScriptForm {
     uint8_t rest[0x40];
 };
 ConsoleScriptForm g_consoleScript{{}, 0xFF000800, {}};
+ConsoleScriptForm g_pluginScript{{}, 0x01000ABC, {}};
 
 bool SplitLine(const std::string& line, std::string& name, std::vector<Argument>& args, std::string& error) {
     size_t i = 0;
@@ -121,7 +122,7 @@ std::string ShowResult(uint32_t kind, double result, size_t stringsBefore) {
 
 void* ConsoleScript() { return &g_consoleScript; }
 
-Outcome RunLine(const std::string& line) {
+Outcome RunLine(const std::string& line, bool asConsole) {
     Outcome outcome;
     std::string name, error;
     std::vector<Argument> args;
@@ -149,9 +150,9 @@ Outcome RunLine(const std::string& line) {
     double result = 0;
     size_t stringsBefore = StringVar::Assigned().size();
 
-    Console::SetMode(true);  // a console line runs in console mode
-    outcome.returned = info->execute(info->params, data.data(), nullptr, nullptr, &g_consoleScript, eventList, &result,
-                                     &offset);
+    Console::SetMode(asConsole);  // a console line runs in console mode
+    outcome.returned = info->execute(info->params, data.data(), nullptr, nullptr,
+                                     asConsole ? &g_consoleScript : &g_pluginScript, eventList, &result, &offset);
     Console::SetMode(false);
     outcome.ran = true;
     outcome.result = result;

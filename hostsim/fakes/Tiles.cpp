@@ -6,6 +6,9 @@
 #include <utility>
 
 #include "fakes/TileInternals.h"
+#include "fakes/UI.h"
+
+extern "C" void __cdecl HostFake_TileAction_Unregister(void* action);
 
 namespace HostSim::Tiles {
 using namespace Internal;
@@ -175,6 +178,12 @@ size_t CountCalls(const std::string& function, const void* object) {
 void ClearCalls() { g_calls.clear(); }
 
 namespace {
+void (*g_tileIdRelease)(void*) = nullptr;
+}  // namespace
+void SetTileIdRelease(void (*release)(void*)) { g_tileIdRelease = release; }
+void (*TileIdRelease())(void*) { return g_tileIdRelease; }
+
+namespace {
 XMLReader g_xmlReader;
 }  // namespace
 void SetXMLReader(XMLReader reader) { g_xmlReader = std::move(reader); }
@@ -220,10 +229,17 @@ void __thiscall HostFake_Tile_DestructorBody(Tile* tile) {
     }
     for (Action* action = tile->actions; action;) {
         Action* next = action->next;
+        HostFake_TileAction_Unregister(action);
         HostFake_Heap_Free(action);
         action = next;
     }
     tile->actions = nullptr;
+    // The tile id a dying tile holds is dropped by whoever registered it.
+    constexpr uint8_t kHasTileID = 0x01;
+    if ((tile->flags[3] & kHasTileID) && HostSim::Tiles::TileIdRelease()) {
+        HostSim::Tiles::TileIdRelease()(tile);
+        tile->flags[3] &= static_cast<uint8_t>(~kHasTileID);
+    }
 }
 
 float __thiscall HostFake_Tile_GetLocusX(Tile* tile) { return SumUp(tile, 4013); }
@@ -263,6 +279,7 @@ void __thiscall HostFake_Tile_FadeFloat(Tile* tile, uint32_t trait, float start,
     auto* action = static_cast<Action*>(HostFake_Heap_Allocate(sizeof(Action)));
     *action = {tile, trait, start, end, speed, tile->actions};
     tile->actions = action;
+    HostSim::UI::AddActionRecord(action);
 }
 
 void __thiscall HostFake_TileAction_Destroy(Action* action) {

@@ -42,6 +42,11 @@ std::vector<std::string> ChildNames(void* tile);
 using XMLReader = std::function<void*(void* parent, const std::string& path)>;
 void SetXMLReader(XMLReader reader);
 
+// The tile destructor drops a dying tile's tile id through this (until the tile
+// engine's own destructor hook does it).
+void SetTileIdRelease(void (*release)(void*));
+void (*TileIdRelease())(void*);
+
 // A host template owner; destroyed with its templates.
 void* MakeTemplateOwner();
 void DestroyTemplateOwner(void* owner);

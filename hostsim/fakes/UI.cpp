@@ -100,6 +100,14 @@ void OpenMenu(Menu* menu) {
 void CloseMenu(Menu* menu) { g_open.erase(std::remove(g_open.begin(), g_open.end(), menu), g_open.end()); }
 bool IsDestroyed(const Menu* menu) { return std::find(g_destroyed.begin(), g_destroyed.end(), menu) != g_destroyed.end(); }
 
+void AddActionRecord(void* action) {
+    auto* record = static_cast<ActionRecord*>(HostFake_Heap_Allocate(sizeof(ActionRecord)));
+    std::memset(record, 0, sizeof(ActionRecord));
+    record->action = static_cast<TileAction*>(action);
+    record->next = Manager().actions;
+    Manager().actions = record;
+}
+
 void Reset() {
     std::memset(g_managerBytes, 0, sizeof g_managerBytes);
     g_uiWidth = 1280.0f;
@@ -128,7 +136,7 @@ void __thiscall HostFake_UIManager_SetCursorImage(::UIManager*, const char* path
 }
 
 // Takes the action's record out of the manager's chain and frees it.
-void __cdecl HostFake_TileAction_Unregister(TileAction* action) {
+void __cdecl HostFake_TileAction_Unregister(void* action) {
     for (ActionRecord** link = &Manager().actions; *link; link = &(*link)->next) {
         if ((*link)->action != action) continue;
         ActionRecord* record = *link;

@@ -31,6 +31,9 @@ void OpenMenu(Menu* menu);
 void CloseMenu(Menu* menu);
 bool IsDestroyed(const Menu* menu);
 
+// Starts the manager's record of a running action (mode 0), as a fade does.
+void AddActionRecord(void* action);
+
 // Resets the manager's fields, the open menus and the records.
 void Reset();
 

@@ -1,0 +1,88 @@
+#include "model/TilePaths.h"
+
+#include <cstdlib>
+
+#include "text/Tokenizer.h"
+
+namespace Utilities {
+namespace {
+
+constexpr const char* kPathSeparators = "\\/";
+
+bool NameMatches(Tile* child, const char* name) { return !name || child->name.EqualsCI(name); }
+
+}  // namespace
+
+Tile* FindChildByName(Tile* parent, const char* name) {
+    if (!parent || !name || !*name) return nullptr;
+    for (auto* node = parent->children.m_pkHead; node; node = node->next)
+        if (node->data && node->data->name.EqualsCI(name)) return node->data;
+    return nullptr;
+}
+
+Tile* FindNthChild(Tile* parent, int n, const char* name) {
+    if (!parent || n == 0 || parent->children.m_uiCount == 0) return nullptr;
+    const bool fromHead = n < 0;
+    const int wanted = fromHead ? -n : n;
+    int matches = 0;
+    for (auto* node = fromHead ? parent->children.m_pkHead : parent->children.m_pkTail; node;
+         node = fromHead ? node->next : node->previous) {
+        if (!node->data || !NameMatches(node->data, name)) continue;
+        if (++matches == wanted) return node->data;
+    }
+    return nullptr;
+}
+
+Tile* FindIndexedChild(Tile* parent, const char* component) {
+    Tokenizer tokens(component, "#");
+    if (tokens.GetTokenCount() < 2) {
+        // "name" or "name#" select nothing; "#N" is the Nth child of any name.
+        if (!component || component[0] != '#') return nullptr;
+        std::string number;
+        tokens.LastToken(number);
+        return FindNthChild(parent, static_cast<int>(std::strtol(number.c_str(), nullptr, 10)), nullptr);
+    }
+    std::string last, rest;
+    tokens.SplitLast(last, rest);
+    return FindNthChild(parent, static_cast<int>(std::strtol(last.c_str(), nullptr, 10)), rest.c_str());
+}
+
+Tile* GetTileByPath(Tile* root, const char* path) {
+    if (!path || !*path) return root;
+    if (!root) return nullptr;
+    Tokenizer tokens(path, kPathSeparators);
+    Tile* tile = root;
+    for (std::string token; tile && tokens.NextToken(token) != Tokenizer::kEnd;) {
+        if (token.find('#') != std::string::npos)
+            tile = FindIndexedChild(tile, token.c_str());
+        else if (token.compare(0, 3, "...") == 0)
+            tile = tile->parent;
+        else
+            tile = FindChildByName(tile, token.c_str());
+    }
+    return tile;
+}
+
+Tile::Value* GetTileValueByPath(Tile* root, const char* path) {
+    if (!root) return nullptr;
+    Tokenizer tokens(path, kPathSeparators);
+    uint32_t remaining = tokens.GetTokenCount();
+    Tile* tile = root;
+    for (std::string token; tokens.NextToken(token) != Tokenizer::kEnd; --remaining) {
+        if (remaining == 1) return tile->GetValueByTraitName(token.c_str());
+        tile = FindChildByName(tile, token.c_str());
+        if (!tile) return nullptr;
+    }
+    return nullptr;
+}
+
+std::string GetTilePath(Tile* tile) {
+    if (!tile) return "";
+    std::string path;
+    if (tile->parent && tile->parent->GetTypeID() != TileType::Menu) path = GetTilePath(tile->parent) + "\\";
+    // A tile without a name adds nothing of its own.
+    if (const char* name = tile->name.c_str()) path += name;
+    return path;
+}
+
+}  // namespace Utilities

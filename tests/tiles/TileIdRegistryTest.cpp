@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include "fakes/Tiles.h"
+#include "foundation/TileTestSupport.h"
+#include "tiles/TileIdRegistry.h"
+
+namespace {
+
+using namespace ZEL::TileSysManager;
+
+// The registry is module state: its story is one test.
+class TileIds : public TileTest::HostTreeTest {
+protected:
+    void SetUp() override {
+        HostTreeTest::SetUp();
+        HostSim::Tiles::SetTileIdRelease([](void* tile) { UnregisterTileID(static_cast<Tile*>(tile)); });
+    }
+    void TearDown() override {
+        HostTreeTest::TearDown();
+        HostSim::Tiles::SetTileIdRelease(nullptr);
+    }
+};
+
+TEST_F(TileIds, IdsFrom1100AreReusedAfterTheTileDies) {
+    Tile* root = Make(nullptr, "root");
+    Tile* first = Make(root, "first");
+    Tile* second = Make(root, "second");
+    EXPECT_EQ(GetTileID(first), 1100u);
+    EXPECT_EQ(first->flags[3] & 0x01, 0x01);
+    EXPECT_EQ(GetTileID(second), 1101u);
+    EXPECT_EQ(GetTileID(first), 1100u);  // asked again: same id, no new entry
+    EXPECT_EQ(GetTileByID(1100), first);
+    EXPECT_EQ(GetTileByID(1101), second);
+    EXPECT_EQ(GetTileByID(1102), nullptr);
+    EXPECT_EQ(GetTileByID(5000), nullptr);
+    EXPECT_EQ(GetTileByID(99), nullptr);
+
+    HostSim::Tiles::DestroyTile(first);  // the destructor drops its id
+    EXPECT_EQ(GetTileByID(1100), nullptr);
+    Tile* third = Make(root, "third");
+    EXPECT_EQ(GetTileID(third), 1100u);
+    EXPECT_EQ(GetTileByID(1100), third);
+    Tile* fourth = Make(root, "fourth");
+    EXPECT_EQ(GetTileID(fourth), 1102u);
+    EXPECT_EQ(GetTileID(nullptr), 0u);
+}
+
+}  // namespace
