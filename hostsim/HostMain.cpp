@@ -11,6 +11,7 @@
 #include "commands/CommandRecords.h"
 #include "console/ScriptConsole.h"
 #include "extender/FakeExtender.h"
+#include "game/DemoScene.h"
 #include "fakes/Heap.h"
 #include "image/HostImage.h"
 
@@ -84,6 +85,9 @@ int main(int argc, char** argv) {
     }
     if (!HostImage::Prepare()) return 3;
     FakeExtender::Configure(options);
+#ifndef HOSTSIM_EDITOR
+    HostSim::Demo::BuildScene();
+#endif
     std::printf("[host] %s %08X, extender %u\n", options.editor ? "editor" : "game",
                 options.editor ? options.editorVersion : options.gameVersion, options.obseVersion);
     const uint64_t before = FingerprintHostRange();

@@ -161,6 +161,35 @@ TEST_F(GameStart, ConsoleRunsRegisteredCommands) {
     EXPECT_FALSE(Contains(run.output, "heap error")) << run.output;
 }
 
+TEST_F(GameStart, TileCommandsAtTheConsoleThroughThePlugin) {
+    // The simulator's HUD: info (user0 0) > text ("Hello from the HUD"); bars > bar x3.
+    game_.WriteFile("lines.txt",
+                    "tile_SetFloat \"info\\user0\" 1004 5\n"
+                    "tile_GetFloat \"info/user0\" 1004\n"
+                    "tile_GetString \"info\\text\\string\" 1004\n"
+                    "tile_GetName \"\\\" 2 1\n"
+                    "tile_GetInfo \"bars\" 1004 0\n"
+                    "tile_GetVar \"bars\\bar#1\" 1004\n"
+                    "tile_GetFloat \"width\" 1100\n"
+                    "tile_GetFloat \"nowhere\\user0\" 1004\n"
+                    "tile_GetFloat \"info\\user0\" 1055\n");
+    TestProcess::Result run = game_.RunGame("--script=lines.txt");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    for (const char* line : {"[result] tile_SetFloat >> 1\n", "[result] tile_GetFloat >> 5\n",
+                             "[result] tile_GetString >> \"Hello from the HUD\"\n",
+                             "[result] tile_GetName >> \"bars\\bar\"\n", "[result] tile_GetInfo >> 3\n",
+                             "[result] tile_GetVar >> 1100\n", "[result] tile_GetFloat >> 30\n"})
+        EXPECT_TRUE(Contains(run.output, line)) << line << "\n" << run.output;
+    EXPECT_TRUE(Contains(run.output, "> tile_GetFloat \"nowhere\\user0\" 1004\n[result] tile_GetFloat >> 0\n"))
+        << run.output;
+    EXPECT_TRUE(Contains(run.output, "> tile_GetFloat \"info\\user0\" 1055\n[result] tile_GetFloat >> 0\n"))
+        << run.output;
+    // The tile commands write nothing to the log or the console.
+    EXPECT_FALSE(Contains(run.output, "[console]")) << run.output;
+    for (const std::string& line : TestFiles::ReadLines(game_.File(kGameLog)))
+        EXPECT_FALSE(Contains(line, "tile_") && !Contains(line, "Registering")) << line;
+}
+
 TEST_F(GameStart, OptionalInterfacesMissingDoNotStopTheStart) {
     game_.WriteFile("lines.txt", "tile_GetName \"x\" 1004 0\n");
     TestProcess::Result run = game_.RunGame("--missing=2,4,6 --script=lines.txt");

@@ -1,0 +1,6 @@
+#pragma once
+// A small user interface for the game simulator's console: two open menus with
+// tile trees, the strings tile and an active tile.
+namespace HostSim::Demo {
+void BuildScene();
+}  // namespace HostSim::Demo
