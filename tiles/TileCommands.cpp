@@ -1,7 +1,5 @@
 #include "tiles/TileCommands.h"
 
-#include <vector>
-
 #include "commands/Registration.h"
 #include "model/TileAction.h"
 #include "model/TileValue.h"
@@ -86,17 +84,17 @@ double Fade(Tile* tile, Tile::Value* value, Arguments& a) {
 }  // namespace
 
 bool Cmd_Tile(const CommandArgs& args, uint32_t operation) {
-    std::vector<char> text(PluginCore::Commands::kFormatBufferSize, 0);
+    char text[PluginCore::Commands::kFormatBufferSize] = {};  // on the stack: no allocation per call
     Tokenizer tokenizer;
     TileExtractor extractor(&operation, &tokenizer);
     *args.result = 0.0;
     std::string stringResult;
     Arguments a;
-    bool extracted = ExtractArguments(args, operation, text.data(), a);
+    bool extracted = ExtractArguments(args, operation, text, a);
     tokenizer.SetDelimiters(Utilities::GetArgSeparator(args.script));
     extractor.rootCode = a.rootCode;
     extractor.whichInfo = a.whichInfo;
-    if (extracted && extractor.Extract(text.data())) {
+    if (extracted && extractor.Extract(text)) {
         Tile* tile = extractor.tile;
         if (operation == kGetInfo) {
             *args.result = extractor.GetInfo();

@@ -337,6 +337,7 @@ TEST_F(TileModelTest, FadeFloatStartsAnActionTheProgramCanRead) {
     EXPECT_EQ(action->next, nullptr);
     tile->FadeFloat((TileTrait::User0 + 5), 0, 1, 1);
     EXPECT_EQ(tile->actions->next, action);
+    TileAction::Unregister(action);  // the UI manager lets go first, as the host requires
     action->Destroy();
     EXPECT_FALSE(HostSim::Heap::IsLive(action));
     EXPECT_EQ(tile->actions->next, nullptr);

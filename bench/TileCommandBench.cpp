@@ -1,0 +1,90 @@
+// Cost of a tile command: tile_SetFloat through its execute function on a
+// five-level path in a menu of a hundred tiles, and the path walk alone.
+// Run by hand: scripts/in-wine wine build/bench/tile_bench.exe
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "commands/CommandArgs.h"
+#include "core/Submodule.h"
+#include "extender/FakeExtender.h"
+#include "extender/ScriptData.h"
+#include "extender/StringVar.h"
+#include "fakes/Tiles.h"
+#include "fakes/UI.h"
+#include "image/HostImage.h"
+#include "model/TilePaths.h"
+#include "tiles/TileCommands.h"
+
+namespace {
+
+double NowNs() {
+    static LARGE_INTEGER frequency = [] {
+        LARGE_INTEGER f;
+        QueryPerformanceFrequency(&f);
+        return f;
+    }();
+    LARGE_INTEGER now;
+    QueryPerformanceCounter(&now);
+    return static_cast<double>(now.QuadPart) * 1e9 / static_cast<double>(frequency.QuadPart);
+}
+
+template <typename F>
+double NsPerCall(int calls, F&& f) {
+    for (int i = 0; i < calls / 10; ++i) f();  // warm up
+    double start = NowNs();
+    for (int i = 0; i < calls; ++i) f();
+    return (NowNs() - start) / calls;
+}
+
+}  // namespace
+
+int main() {
+    if (!HostImage::Prepare()) return 1;
+    FakeExtender::Configure(FakeExtender::Options{});
+    OBSEInterfaceMap map{};
+    map.record = FakeExtender::Record();
+    map.script = HostSim::ScriptData::ScriptInterface();
+    map.stringVar = HostSim::StringVar::Interface();
+    g_interfaceMap = &map;
+
+    // A menu of a hundred tiles: 5 levels of 4 siblings on the way, 80 more beside.
+    using HostSim::Tiles::MakeTile;
+    void* root = MakeTile(nullptr, 905, "BenchMenu");
+    HostSim::UI::OpenMenu(HostSim::UI::MakeMenu(1004, static_cast<Tile*>(root)));
+    void* parent = root;
+    int tiles = 1;
+    for (int level = 0; level < 5; ++level) {
+        void* next = nullptr;
+        for (int sibling = 0; sibling < 4; ++sibling, ++tiles) {
+            void* tile = MakeTile(parent, 901, ("level" + std::to_string(level) + "_" + std::to_string(sibling)).c_str());
+            if (sibling == 3) next = tile;  // the last of the list: the walk passes the others
+        }
+        parent = next;
+    }
+    for (; tiles < 100; ++tiles) MakeTile(root, 901, ("filler" + std::to_string(tiles)).c_str());
+    HostSim::Tiles::SetValue(parent, 4014, 0.0f);
+    const char* path = "level0_3\\level1_3\\level2_3\\level3_3\\level4_3";
+
+    std::vector<uint8_t> data = HostSim::ScriptData::Encode(
+        {{HostSim::ScriptData::Argument::Text, 0, std::string(path) + "\\user0", 0},
+         {HostSim::ScriptData::Argument::Number, 1004, "", 0},
+         {HostSim::ScriptData::Argument::Number, 5, "", 0}});
+    uint32_t offset = 0;
+    double result = 0;
+    auto* info = &PluginCore::Commands::kCommandInfo_tile_SetFloat;
+    uint8_t script[0x40] = {};
+
+    double command = NsPerCall(20000, [&] {
+        offset = 0;
+        ZEL::Tiles::Commands::Cmd_tile_SetFloat_Execute(info->params, data.data(), nullptr, nullptr, script, nullptr,
+                                                        &result, &offset);
+    });
+    double walk = NsPerCall(200000, [&] { Utilities::GetTileByPath(static_cast<Tile*>(root), path); });
+    std::printf("tile_SetFloat through its execute function, 5-level path, 100-tile menu: %.0f ns per call (result %g)\n",
+                command, result);
+    std::printf("the path walk alone (GetTileByPath): %.0f ns per call\n", walk);
+    return 0;
+}
