@@ -2,10 +2,10 @@
 
 #include "host/GameAddresses.h"
 #include "model/TileTemplate.h"
+#include "model/TileTraits.h"
 #include "model/UIManager.h"
 
 namespace {
-constexpr uint32_t kTraitMenuClosing = 6002;  // 2.0 tells the menu to close
 constexpr uint32_t kMenuTileMenu = 0x44;      // a menu tile's Menu pointer
 
 Menu* MenuOfTile(Tile* tile) {
@@ -38,7 +38,7 @@ void Menu::CloseByType(uint32_t menuType, bool destroy) {
         menu->Destroy();
         return;
     }
-    menu->tile->SetFloat(kTraitMenuClosing, 2.0f);
+    menu->tile->SetFloat(TileTrait::MenuClosing, 2.0f);
     menu->Close();
 }
 

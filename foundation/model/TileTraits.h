@@ -16,4 +16,8 @@ constexpr uint32_t LocusX = 4105;
 constexpr uint32_t LocusY = 4106;
 constexpr uint32_t LocusDepth = 4107;
 constexpr uint32_t LocusRotation = 4108;
+constexpr uint32_t String = 4062;       // the text of a text tile
+constexpr uint32_t FileName = 4070;     // the file of an image tile
+constexpr uint32_t TopMenuType = 6001;  // on the manager's menu root: the type of the top menu
+constexpr uint32_t MenuClosing = 6002;  // 2.0 on a menu's root tile tells the menu to close
 }  // namespace TileTrait

@@ -3,10 +3,7 @@
 #include "host/GameAddresses.h"
 #include "model/Tile.h"
 #include "model/TileAction.h"
-
-namespace {
-constexpr uint32_t kTraitFileName = 4070;
-}  // namespace
+#include "model/TileTraits.h"
 
 UIManager* UIManager::GetSingleton() {
     return Host::At<UIManager* __cdecl(bool, bool)>(Host::UIManager::GetSingleton)(false, true);
@@ -34,7 +31,7 @@ void UIManager::SetCursorImage(const char* path) {
     Host::At<void __thiscall(UIManager*, const char*)>(Host::UIManager::SetCursorImage)(this, path);
 }
 
-const char* UIManager::GetCursorImage() { return cursor ? cursor->GetString(kTraitFileName) : nullptr; }
+const char* UIManager::GetCursorImage() { return cursor ? cursor->GetString(TileTrait::FileName) : nullptr; }
 
 ActionRecord* UIManager::FindActionRecord(TileAction* action) {
     if (!action) return nullptr;
