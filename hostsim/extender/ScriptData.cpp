@@ -210,18 +210,18 @@ std::string Format(const std::string& format, const std::vector<double>& variabl
         }
         bool takes = false;
         size_t length = SpecifierLength(format, i, takes);
-        std::string spec = format.substr(i, length);
+        std::string specifier = format.substr(i, length);
         i += length;
         if (!takes) {
-            out += spec == "%%" ? "%" : spec;
+            out += specifier == "%%" ? "%" : specifier;
             continue;
         }
         double value = next < variables.size() ? variables[next++] : 0.0;
         char piece[512];
-        if (std::strchr("dixXu", spec.back()))
-            std::snprintf(piece, sizeof piece, spec.c_str(), static_cast<int>(value));
+        if (std::strchr("dixXu", specifier.back()))
+            std::snprintf(piece, sizeof piece, specifier.c_str(), static_cast<int>(value));
         else
-            std::snprintf(piece, sizeof piece, spec.c_str(), value);
+            std::snprintf(piece, sizeof piece, specifier.c_str(), value);
         out += piece;
     }
     return out;
