@@ -83,8 +83,18 @@ int main() {
                                                         &result, &offset);
     });
     double walk = NsPerCall(200000, [&] { Utilities::GetTileByPath(static_cast<Tile*>(root), path); });
+    double extraction = NsPerCall(20000, [&] {
+        offset = 0;
+        char text[PluginCore::Commands::kFormatBufferSize] = {};
+        int32_t rootCode = 0, create = 0;
+        float value = 0;
+        PluginCore::Commands::CommandArgs args{info->params, data.data(), nullptr, nullptr, script, nullptr, &result,
+                                               &offset};
+        PluginCore::Commands::ExtractFormatStringArgs(args, info->numParams, text, &rootCode, &value, &create);
+    });
     std::printf("tile_SetFloat through its execute function, 5-level path, 100-tile menu: %.0f ns per call (result %g)\n",
                 command, result);
     std::printf("the path walk alone (GetTileByPath): %.0f ns per call\n", walk);
+    std::printf("the argument extraction alone (zeroed 16 KB buffer and format string): %.0f ns per call\n", extraction);
     return 0;
 }
