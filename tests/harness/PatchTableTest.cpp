@@ -7,6 +7,7 @@
 
 #include "harness/SiteHarness.h"
 #include "image/HostImage.h"
+#include "harness/ScratchCode.h"
 #include "patch/HookSite.h"
 #include "patch/PatchTable.h"
 
@@ -20,17 +21,8 @@ using ZEL::Patch::Row;
 constexpr uint32_t kCode = 0x404000;  // scratch code space of the image
 constexpr uint32_t kOther = 0x404800;
 
-void Lay(uint32_t address, std::vector<uint8_t> bytes) {
-    ZEL::Patch::WriteBytes(address, bytes.data(), static_cast<uint32_t>(bytes.size()));
-}
-
-class PatchRows : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(HostImage::Prepare());
-        ZEL::Patch::WriteNops(kCode, 0x1000);
-    }
-};
+using ScratchCode::Lay;
+using PatchRows = ScratchCode::Test<kCode>;
 
 HookContext g_seen;
 

@@ -7,6 +7,7 @@
 
 #include "harness/SiteHarness.h"
 #include "image/HostImage.h"
+#include "harness/ScratchCode.h"
 #include "patch/HookSite.h"
 
 namespace {
@@ -18,17 +19,8 @@ constexpr uint32_t kCode = 0x403000;
 constexpr uint32_t kStop = 0x403800;
 constexpr uint32_t kOther = 0x403900;
 
-void Lay(uint32_t address, std::vector<uint8_t> bytes) {
-    ZEL::Patch::WriteBytes(address, bytes.data(), static_cast<uint32_t>(bytes.size()));
-}
-
-class SiteHarness : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(HostImage::Prepare());
-        ZEL::Patch::WriteNops(kCode, 0x1000);  // a clean slate of no-ops
-    }
-};
+using ScratchCode::Lay;
+using SiteHarness = ScratchCode::Test<kCode>;
 
 TEST_F(SiteHarness, RegistersFlagsAndStackReachTheCodeAndComeBack) {
     // add eax, ebx ; pop ecx ; pop edx ; then no-ops up to the stop
