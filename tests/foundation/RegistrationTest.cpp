@@ -8,6 +8,7 @@
 #include "extender/StringVar.h"
 #include "fakes/Console.h"
 #include "image/HostImage.h"
+#include "support/ExtenderMap.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -29,17 +30,9 @@ CommandInfo MakeRecord(const char* name, CommandExecuteFn execute = nullptr) {
 
 class Registration : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(HostImage::Prepare());
-        FakeExtender::Configure(FakeExtender::Options{});
-        map_ = OBSEInterfaceMap{};
-        map_.record = FakeExtender::Record();
-        map_.commandTable = HostSim::CommandTable::Interface();
-        map_.stringVar = HostSim::StringVar::Interface();
-        g_interfaceMap = &map_;
-    }
-    void TearDown() override { g_interfaceMap = nullptr; }
-    OBSEInterfaceMap map_{};
+    void SetUp() override { ASSERT_TRUE(HostImage::Prepare()); }
+    ExtenderMap extender_;
+    OBSEInterfaceMap& map_ = extender_.map;
 };
 
 // The opcode sequence is module state, so its whole story is one test.

@@ -10,6 +10,7 @@
 #include "commands/CommandArgs.h"
 #include "extender/ScriptData.h"
 #include "image/HostImage.h"
+#include "support/ExtenderMap.h"
 
 namespace {
 
@@ -32,14 +33,9 @@ EncodedLine EncodeLine(const std::vector<Argument>& args) { return EncodedLine{H
 
 class ScriptArgs : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(HostImage::Prepare());
-        map_ = OBSEInterfaceMap{};
-        map_.script = HostSim::ScriptData::ScriptInterface();
-        g_interfaceMap = &map_;
-    }
-    void TearDown() override { g_interfaceMap = nullptr; }
-    OBSEInterfaceMap map_{};
+    void SetUp() override { ASSERT_TRUE(HostImage::Prepare()); }
+    ExtenderMap extender_;
+    OBSEInterfaceMap& map_ = extender_.map;
 };
 
 CommandParam kIntFloatOptional[] = {{"int", 1, 0}, {"float", 2, 1}, {"int", 1, 1}};

@@ -19,6 +19,7 @@
 #include "model/Menu.h"
 #include "model/UIManager.h"
 #include "tiles/TileCommands.h"
+#include "support/ExtenderMap.h"
 #include "tiles/TileIdRegistry.h"
 
 namespace {
@@ -36,12 +37,6 @@ protected:
         HostSim::Console::SetEcho(false);
         HostSim::Tiles::SetTileIdRelease(
             [](void* tile) { ZEL::TileSysManager::UnregisterTileID(static_cast<Tile*>(tile)); });
-        FakeExtender::Configure(FakeExtender::Options{});
-        map_ = OBSEInterfaceMap{};
-        map_.record = FakeExtender::Record();
-        map_.script = HostSim::ScriptData::ScriptInterface();
-        map_.stringVar = HostSim::StringVar::Interface();
-        g_interfaceMap = &map_;
         const struct {
             CommandInfo* info;
             CommandExecuteFn execute;
@@ -84,7 +79,6 @@ protected:
     }
     void TearDown() override {
         HostSim::UI::Manager() = UIManager{};
-        g_interfaceMap = nullptr;
         HeapCheckedFree();
         HostTreeTest::TearDown();
         HostSim::Tiles::SetTileIdRelease(nullptr);
@@ -100,7 +94,8 @@ protected:
     double Number(const std::string& line, bool console = true) { return RunLine(line, console).result; }
     std::string Text(const std::string& line) { return RunLine(line).text; }
 
-    OBSEInterfaceMap map_{};
+    ExtenderMap extender_;
+    OBSEInterfaceMap& map_ = extender_.map;
     Menu* hud = nullptr;
     Tile *hudRoot, *x, *list, *items[3], *other, *strings, *closedMenuTile;
 };
