@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchTimer.h"
 #include "commands/CommandArgs.h"
 #include "core/Submodule.h"
 #include "extender/FakeExtender.h"
@@ -18,28 +19,7 @@
 #include "model/TilePaths.h"
 #include "tiles/TileCommands.h"
 
-namespace {
-
-double NowNs() {
-    static LARGE_INTEGER frequency = [] {
-        LARGE_INTEGER f;
-        QueryPerformanceFrequency(&f);
-        return f;
-    }();
-    LARGE_INTEGER now;
-    QueryPerformanceCounter(&now);
-    return static_cast<double>(now.QuadPart) * 1e9 / static_cast<double>(frequency.QuadPart);
-}
-
-template <typename F>
-double NsPerCall(int calls, F&& f) {
-    for (int i = 0; i < calls / 10; ++i) f();  // warm up
-    double start = NowNs();
-    for (int i = 0; i < calls; ++i) f();
-    return (NowNs() - start) / calls;
-}
-
-}  // namespace
+using BenchTimer::NsPerCall;
 
 int main() {
     if (!HostImage::Prepare()) return 1;

@@ -148,11 +148,17 @@ std::vector<PluginRecord> LoadPlugins() {
         }
         OBSE::PluginDescriptor info{0, nullptr, 0};
         plugin.queried = true;
+        const size_t idsBefore = g_journal.queriedIds.size();
         plugin.queryResult = query(&g_record, &info);
         plugin.name = info.name ? info.name : "";
         plugin.version = info.version;
         std::printf("[extender] %s: query -> %s (name '%s', version %u)\n", file.c_str(),
                     plugin.queryResult ? "true" : "false", plugin.name.c_str(), plugin.version);
+        // The order the plugin asked for interfaces in, for the tests that watch it.
+        std::string ids;
+        for (size_t i = idsBefore; i < g_journal.queriedIds.size(); ++i)
+            ids += " " + std::to_string(g_journal.queriedIds[i]);
+        std::printf("[extender] %s: interfaces asked for:%s\n", file.c_str(), ids.empty() ? " none" : ids.c_str());
         if (plugin.queryResult) {
             plugin.loadCalled = true;
             plugin.loadResult = load(&g_record);

@@ -8,6 +8,11 @@
 
 #include "log/LogTargets.h"
 
+namespace {
+// The longest text one message can have, its terminating NUL included.
+constexpr size_t kMaxLogText = 64 * 1024;
+}  // namespace
+
 OutputLog::OutputLog() { contexts_.push_back(new LogContext(kDefaultLogContext)); }
 
 OutputLog::~OutputLog() {
@@ -55,7 +60,13 @@ uint32_t OutputLog::Log(uint32_t levels, const char* function, const char* forma
         int n = _vsnprintf(buffer, size, format, args);
         va_end(args);
         if (n >= 0 && static_cast<size_t>(n) < size) break;
-        size = n > 0 ? static_cast<size_t>(n) + 1 : size * 2;
+        // A formatter that never fits must not take the heap with it: past the cap
+        // the line is what fitted, terminated here since the CRT leaves it open.
+        if (size >= kMaxLogText) {
+            buffer[size - 1] = '\0';
+            break;
+        }
+        size = std::min(n > 0 ? static_cast<size_t>(n) + 1 : size * 2, kMaxLogText);
         if (buffer != frame) delete[] buffer;
         buffer = new char[size];
     }

@@ -2,11 +2,12 @@
 // Brevint.dll and Plavik.dll, each start in a simulator process of its own.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <regex>
 #include <string>
 #include <vector>
 
-#include "commands/CommandRecords.h"
+#include "support/CommandListing.h"
 #include "support/Files.h"
 #include "support/GameFolder.h"
 
@@ -79,10 +80,9 @@ std::vector<std::string> FirstStartLog(const char* submodule, int editorFlag) {
         R"(Finished loading INI\.)",
         R"(Registering Commands\.\.\.\.)",
     };
-    for (const PluginCore::Commands::Registration& registration : PluginCore::Commands::kRegistrations) {
+    for (const CommandListing::Entry& command : CommandListing::kCommands) {
         char line[128];
-        std::snprintf(line, sizeof line, "\tRegistering command '%s' w/ opcode %04X", registration.info->longName,
-                      registration.opcode);
+        std::snprintf(line, sizeof line, "\tRegistering command '%s' w/ opcode %04X", command.name, command.opcode);
         expected.push_back(line);
     }
     expected.push_back("Submodule initialization completed successfully");
@@ -97,7 +97,7 @@ void ExpectFirstStartLog(const std::vector<std::string>& log, const std::vector<
     ASSERT_EQ(log.size(), expected.size()) << ::testing::PrintToString(log);
     for (size_t i = 0; i < expected.size(); ++i) {
         // Registration lines hold no pattern characters of their own: compared as they are.
-        bool plain = i >= kFirstRegistrationLine && i < kFirstRegistrationLine + 90;
+        bool plain = i >= kFirstRegistrationLine && i < kFirstRegistrationLine + std::size(CommandListing::kCommands);
         if (plain)
             EXPECT_EQ(log[i], expected[i]);
         else

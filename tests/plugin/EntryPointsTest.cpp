@@ -42,6 +42,10 @@ struct StartCase {
 const std::string kQueryLine = R"(Query \(compiled with 20\))";
 const std::string kLoadingGame = R"(Loading Submodule 'Data\\obse\\plugins\\Brevint\\Plavik\.dll' \.\.\.)";
 const std::string kLoadingEditor = R"(Loading Submodule 'Data\\obse\\plugins\\Brevint\\Edvorn\.dll' \.\.\.)";
+// The order Query asks the extender for its interfaces in, as the fake extender saw it.
+const std::string kGameInterfaceOrder = "[extender] Brevint.dll: interfaces asked for: 0 1 2 3 4 5 7 6\n";
+const std::string kEditorInterfaceOrder = "[extender] Brevint.dll: interfaces asked for: 4 6\n";
+const std::string kNoInterfaces = "[extender] Brevint.dll: interfaces asked for: none\n";
 
 TEST(PluginStart, GameScenarios) {
     const StartCase cases[] = {
@@ -51,7 +55,7 @@ TEST(PluginStart, GameScenarios) {
          {kQueryLine, kLoadingGame, kLoadedAt, R"(Load \(CSMode = 0\))", "test submodule started",
           R"(Submodule initialized successfully\.)"},
          {"[extender] Brevint.dll: query -> true (name 'OBSE_Zelto_Brevint', version 16)",
-          "[extender] Brevint.dll: load -> true", "[test-submodule] attached",
+          "[extender] Brevint.dll: load -> true", "[test-submodule] attached", kGameInterfaceOrder,
           "[test-submodule] Initialize: module is self 1, handle 7, map set",
           "map: record 1 iface0 1 serialization 1 stringVar 1 iface3 1 messaging 1 commandTable 1 arrayVar 1 script 1"},
          {}},
@@ -59,13 +63,13 @@ TEST(PluginStart, GameScenarios) {
          "--obse-version=19",
          Submodule::Test,
          {kQueryLine, R"(OBSE version too old \(got 00000013 expected at least 00000014\))"},
-         {"query -> false (name 'OBSE_Zelto_Brevint', version 16)"},
+         {"query -> false (name 'OBSE_Zelto_Brevint', version 16)", kNoInterfaces},
          {"[test-submodule] attached", "load ->"}},
         {"wrong game version: the submodule is loaded first",
          "--game-version=010201A1",
          Submodule::Test,
          {kQueryLine, kLoadingGame, kLoadedAt, R"(Incorrect Oblivion version \(got 010201A1 need 010201A0\))"},
-         {"[test-submodule] attached", "query -> false"},
+         {"[test-submodule] attached", "query -> false", kNoInterfaces},
          {"load ->"}},
         {"serialization version 0",
          "--serialization-version=0",
@@ -83,7 +87,7 @@ TEST(PluginStart, GameScenarios) {
          "--missing=5,7",
          Submodule::Test,
          {kQueryLine, kLoadingGame, kLoadedAt, "Array interface not found"},
-         {"query -> false"},
+         {"query -> false", kGameInterfaceOrder},  // every interface is asked for before the checks
          {}},
         {"no script interface",
          "--missing=7",
@@ -96,14 +100,14 @@ TEST(PluginStart, GameScenarios) {
          Submodule::Test,
          {kQueryLine, kLoadingGame, kLoadedAt, R"(Load \(CSMode = 0\))", "test submodule started",
           R"(Submodule initialized successfully\.)"},
-         {"load -> true",
+         {"load -> true", kGameInterfaceOrder,
           "map: record 1 iface0 0 serialization 1 stringVar 0 iface3 0 messaging 0 commandTable 0 arrayVar 1 script 1"},
          {}},
         {"no submodule file",
          "",
          Submodule::None,
          {kQueryLine, kLoadingGame, "Failed to load submodule"},
-         {"query -> false"},
+         {"query -> false", kNoInterfaces},
          {}},
         {"a submodule without Initialize",
          "",
@@ -116,7 +120,7 @@ TEST(PluginStart, GameScenarios) {
          Submodule::Test,
          {kQueryLine, kLoadingEditor, kLoadedAt, R"(Load \(CSMode = 1\))", "test submodule started",
           R"(Submodule initialized successfully\.)"},
-         {"load -> true",
+         {"load -> true", kEditorInterfaceOrder,
           "map: record 1 iface0 0 serialization 0 stringVar 0 iface3 0 messaging 1 commandTable 1 arrayVar 0 script 0"},
          {}},
         {"an editor start needs no game interfaces",
@@ -124,13 +128,13 @@ TEST(PluginStart, GameScenarios) {
          Submodule::Test,
          {kQueryLine, kLoadingEditor, kLoadedAt, R"(Load \(CSMode = 1\))", "test submodule started",
           R"(Submodule initialized successfully\.)"},
-         {"load -> true"},
+         {"load -> true", kEditorInterfaceOrder},
          {}},
         {"wrong editor version",
          "--editor --editor-version=01020001",
          Submodule::Test,
          {kQueryLine, kLoadingEditor, kLoadedAt, R"(CS version 01020001, expected 01020000\))"},
-         {"query -> false"},
+         {"query -> false", kNoInterfaces},
          {}},
     };
     for (const StartCase& c : cases) {
@@ -188,6 +192,22 @@ TEST(PluginStart, BadRuleOrMissingLogFolderDoesNotStopTheStart) {
         EXPECT_EQ(run.exitCode, 0) << run.output;
         EXPECT_TRUE(Contains(run.output, "query -> false (name 'OBSE_Zelto_Brevint', version 16)")) << run.output;
     }
+}
+
+TEST(PluginStart, LogFileThatCannotBeOpenedLeavesAStartWithoutAFileTarget) {
+    GameFolder game;
+    game.InstallBrevint();
+    game.InstallSubmodule(Built::TestSubmodule(), "Plavik.dll");
+    game.MakeFolder(kGameLog);  // a folder where the log file would be
+    TestProcess::Result run = game.RunGame();
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    for (const char* part : {"FileTarget Error: Could not open target file four writing",
+                             "[extender] Brevint.dll: query -> true (name 'OBSE_Zelto_Brevint', version 16)",
+                             "[test-submodule] attached", "[test-submodule] Initialize: module is self 1, handle 7, map set",
+                             "[extender] Brevint.dll: load -> true", "ExportManagerMap: destruct\n"})
+        EXPECT_TRUE(Contains(run.output, part)) << part << "\n" << run.output;
+    DWORD attributes = GetFileAttributesA(game.File(kGameLog).c_str());
+    EXPECT_TRUE(attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY));
 }
 
 TEST(PluginStart, OldrunAnswersWithTheOldNameAndDeclines) {
