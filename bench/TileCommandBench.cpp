@@ -1,6 +1,6 @@
 // Cost of a tile command: tile_SetFloat through its execute function on a
 // five-level path in a menu of a hundred tiles, and the path walk alone.
-// Run by hand: scripts/in-wine wine build/bench/tile_bench.exe
+// Run by hand: bash scripts/bench
 #include <windows.h>
 
 #include <cstdio>
@@ -72,9 +72,10 @@ int main() {
                                                &offset};
         PluginCore::Commands::ExtractFormatStringArgs(args, info->numParams, text, &rootCode, &value, &create);
     });
-    std::printf("tile_SetFloat through its execute function, 5-level path, 100-tile menu: %.0f ns per call (result %g)\n",
-                command, result);
-    std::printf("the path walk alone (GetTileByPath): %.0f ns per call\n", walk);
-    std::printf("the argument extraction alone (zeroed 16 KB buffer and format string): %.0f ns per call\n", extraction);
+    // One line per measurement, "measure<TAB>value<TAB>unit"; other lines are notes.
+    std::printf("tile_SetFloat through its execute function (5-level path, 100-tile menu)\t%.0f\tns/call\n", command);
+    std::printf("the path walk alone (GetTileByPath)\t%.0f\tns/call\n", walk);
+    std::printf("the argument extraction alone (zeroed 16 KB buffer, format string)\t%.0f\tns/call\n", extraction);
+    std::printf("tile_SetFloat's result: %g\n", result);
     return 0;
 }
