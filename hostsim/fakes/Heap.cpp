@@ -2,17 +2,68 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <deque>
 #include <map>
+#include <set>
 
 namespace HostSim::Heap {
 namespace {
+// Freed blocks stay poisoned this long before the C runtime may hand them out again.
+constexpr size_t kQuarantineBlocks = 4096;
+
 std::map<const void*, uint32_t>& Blocks() {
     static std::map<const void*, uint32_t> blocks;
     return blocks;
 }
+std::deque<void*>& Quarantine() {
+    static std::deque<void*> blocks;
+    return blocks;
+}
+std::set<const void*>& Quarantined() {
+    static std::set<const void*> blocks;
+    return blocks;
+}
 std::vector<std::string> g_errors;
 int g_failures = 0;
+
+void Error(const char* what, const void* block) {
+    char text[96];
+    std::snprintf(text, sizeof text, "%s: %p", what, block);
+    g_errors.push_back(text);
+}
 }  // namespace
+
+void* Allocate(uint32_t size) {
+    if (g_failures > 0) {
+        --g_failures;
+        return nullptr;
+    }
+    void* block = std::malloc(size ? size : 1);
+    Blocks()[block] = size;
+    return block;
+}
+
+void Free(void* block) {
+    if (!block) return;
+    auto it = Blocks().find(block);
+    if (it == Blocks().end()) {
+        // Never hand a foreign or freed pointer to the C runtime.
+        Error(Quarantined().count(block) ? "double free of a host-heap block" : "free of a block the host heap does not own",
+              block);
+        return;
+    }
+    std::memset(block, kPoison, it->second);
+    Blocks().erase(it);
+    Quarantine().push_back(block);
+    Quarantined().insert(block);
+    if (Quarantine().size() > kQuarantineBlocks) {
+        void* oldest = Quarantine().front();
+        Quarantine().pop_front();
+        Quarantined().erase(oldest);
+        std::free(oldest);
+    }
+}
 
 size_t LiveBlocks() { return Blocks().size(); }
 uint32_t LiveBytes() {
@@ -31,30 +82,6 @@ void Reset() {
 }  // namespace HostSim::Heap
 
 extern "C" {
-
-void* __cdecl HostFake_Heap_Allocate(uint32_t size) {
-    using namespace HostSim::Heap;
-    if (g_failures > 0) {
-        --g_failures;
-        return nullptr;
-    }
-    void* block = std::malloc(size ? size : 1);
-    Blocks()[block] = size;
-    return block;
-}
-
-void __cdecl HostFake_Heap_Free(void* block) {
-    using namespace HostSim::Heap;
-    if (!block) return;
-    auto it = Blocks().find(block);
-    if (it == Blocks().end()) {
-        char text[80];
-        std::snprintf(text, sizeof text, "free of a block the host heap does not own: %p", block);
-        g_errors.push_back(text);
-        return;  // never hand a foreign or freed pointer to the C runtime
-    }
-    Blocks().erase(it);
-    std::free(block);
-}
-
+void* __cdecl HostFake_Heap_Allocate(uint32_t size) { return HostSim::Heap::Allocate(size); }
+void __cdecl HostFake_Heap_Free(void* block) { HostSim::Heap::Free(block); }
 }  // extern "C"

@@ -1,11 +1,19 @@
 #pragma once
 // The host heap's stand-in: tracks every live block, so that a test can fail on a
-// leak, a double free or a free of a block the heap never gave out.
+// leak, a double free or a free of a block the heap never gave out. A freed block
+// is filled with kPoison and kept out of use for a while, so that a use after
+// free reads a pointer no one can follow, every time.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace HostSim::Heap {
+constexpr uint8_t kPoison = 0xDD;
+
+// The host's allocator and its free, for the simulator's own objects.
+void* Allocate(uint32_t size);
+void Free(void* block);
+
 size_t LiveBlocks();
 uint32_t LiveBytes();
 bool IsLive(const void* block);

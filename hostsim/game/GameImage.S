@@ -1,9 +1,40 @@
-/* The game executable's address range, 0x401000 up to 0xB41000. Each host
-   function the program calls is a jump to its fake at the function's own
-   address; host globals sit at theirs; the rest stays zero. */
-#define HOST_FUNCTION(cls, name, address) .org address - 0x401000; jmp _HostFake_##cls##_##name
-#define HOST_GLOBAL(cls, name, address) .org address - 0x401000; .globl _HostGlobal_##cls##_##name; _HostGlobal_##cls##_##name:
+/* The game executable's address range, 0x401000 up to 0xB41000.
+   - Host code around the sites the program patches is laid at its own addresses,
+     byte for byte as the host has it there (routines/, in ascending address order).
+   - Every other host function the program calls becomes, at start, a jump to its
+     fake at the function's own address (the table below; HostImage::Prepare).
+   - Host globals sit at their addresses in the data part.
+   The parts' bounds give the protection the host's sections have: code read and
+   execute, tables read only, data read and write. */
+#define HOST_FUNCTION(cls, name, address, ...) .long address, _HostFake_##cls##_##name;
+#define HOST_GLOBAL(cls, name, address, ...)
+
+    .section .rdata
+    .globl _HostImage_Jumps
+_HostImage_Jumps:
+#include "host/GameAddresses.def"
+    .long 0, 0
+    .globl _HostImage_CodeEnd, _HostImage_ReadOnlyEnd
+_HostImage_CodeEnd: .long 0xA00000
+_HostImage_ReadOnlyEnd: .long 0xB00000
+
+#undef HOST_FUNCTION
+#undef HOST_GLOBAL
+
+/* HOST_ROUTINE(address): a routine of host code begins at `address`; HOST_AT(address):
+   the host code that follows, inside a routine, stands at `address`. The assembler
+   refuses to go backwards, so a laid instruction that runs over the next address
+   fails the build. Gaps inside a routine are no-ops; between routines the image
+   stays zero, where the jumps to the fakes go. */
+#define HOST_ROUTINE(address) .org (address) - 0x401000, 0
+#define HOST_AT(address) .org (address) - 0x401000, 0x90
 
     .section .hostimg, "awx"
+    .intel_syntax noprefix
+#include "routines/TileEngine.S"
+    .att_syntax prefix
+
+#define HOST_FUNCTION(cls, name, address, ...)
+#define HOST_GLOBAL(cls, name, address, ...) .org address - 0x401000; .globl _HostGlobal_##cls##_##name; _HostGlobal_##cls##_##name:
 #include "host/GameAddresses.def"
     .org 0xB41000 - 0x401000

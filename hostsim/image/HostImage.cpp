@@ -3,21 +3,66 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <cstring>
 
 #include "fakes/UI.h"
 
+extern "C" {
+// Laid out by the image: pairs of (host address, fake), ended by a zero pair.
+extern const uint32_t HostImage_Jumps[];
+extern const uint32_t HostImage_CodeEnd;
+extern const uint32_t HostImage_ReadOnlyEnd;
+}
+
 namespace HostImage {
+namespace {
+
+bool Protect(uint32_t start, uint32_t end, DWORD protection) {
+    DWORD old = 0;
+    if (VirtualProtect(reinterpret_cast<void*>(start), end - start, protection, &old)) return true;
+    std::fprintf(stderr, "hostsim: VirtualProtect of %08X..%08X failed (%lu)\n", start, end, GetLastError());
+    return false;
+}
+
+// Each host function the program calls, as a jump to its fake, where the image
+// holds no host code of its own (a routine laid there is the fake itself).
+bool LayJumps() {
+    for (const uint32_t* pair = HostImage_Jumps; pair[0]; pair += 2) {
+        auto* site = reinterpret_cast<uint8_t*>(pair[0]);
+        size_t zeros = 0;
+        while (zeros < 5 && site[zeros] == 0) ++zeros;
+        if (zeros == 0) continue;
+        if (zeros < 5) {
+            std::fprintf(stderr, "hostsim: the jump to the fake at %08X would overlap laid host code\n", pair[0]);
+            return false;
+        }
+        site[0] = 0xE9;
+        const uint32_t displacement = pair[1] - (pair[0] + 5);
+        std::memcpy(site + 1, &displacement, 4);
+    }
+    return true;
+}
+
+}  // namespace
+
+uint32_t CodeEnd() { return HostImage_CodeEnd; }
+uint32_t ReadOnlyEnd() { return HostImage_ReadOnlyEnd; }
 
 bool Prepare() {
     if (reinterpret_cast<uintptr_t>(GetModuleHandleA(nullptr)) != kImageBase) {
         std::fprintf(stderr, "hostsim: not mapped at %08X\n", kImageBase);
         return false;
     }
-    DWORD old = 0;
-    if (!VirtualProtect(reinterpret_cast<void*>(kRangeStart), kRangeEnd - kRangeStart, PAGE_EXECUTE_READWRITE, &old)) {
-        std::fprintf(stderr, "hostsim: VirtualProtect of the host range failed (%lu)\n", GetLastError());
-        return false;
+    static bool laid = false;
+    if (!laid) {
+        if (!Protect(kRangeStart, kRangeEnd, PAGE_EXECUTE_READWRITE) || !LayJumps()) return false;
+        FlushInstructionCache(GetCurrentProcess(), reinterpret_cast<void*>(kRangeStart), kRangeEnd - kRangeStart);
+        laid = true;
     }
+    // From here on every write into code or tables must go through the protection bracket.
+    if (!Protect(kRangeStart, CodeEnd(), PAGE_EXECUTE_READ) || !Protect(CodeEnd(), ReadOnlyEnd(), PAGE_READONLY) ||
+        !Protect(ReadOnlyEnd(), kRangeEnd, PAGE_READWRITE))
+        return false;
     HostSim::UI::Reset();  // the host's globals as a fresh start has them
     return true;
 }

@@ -8,8 +8,14 @@ constexpr uint32_t kImageBase = 0x400000;
 constexpr uint32_t kRangeStart = 0x401000;
 constexpr uint32_t kRangeEnd = 0xB41000;
 
-// Makes the whole range writable and executable, as the host's own code pages
-// become once the program patches them; returns false when the EXE is not mapped
-// at the host's addresses.
+// The image's parts, as the host's sections are protected: code (read and
+// execute) up to CodeEnd(), tables (read only) up to ReadOnlyEnd(), data (read
+// and write) up to kRangeEnd. Each image says where its parts end.
+uint32_t CodeEnd();
+uint32_t ReadOnlyEnd();
+
+// Lays the jumps to the fakes (once), gives each part the host's protection and
+// resets the host's globals as a fresh start has them. False when the EXE is not
+// mapped at the host's addresses or the image could not be laid.
 bool Prepare();
 }  // namespace HostImage

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 #include "fakes/Console.h"
 #include "fakes/Heap.h"
@@ -50,6 +51,21 @@ TEST_F(HostServices, HeapCatchesForeignAndDoubleFrees) {
     char* copy = HostHeap::CopyString("x");
     EXPECT_NE(copy, nullptr);
     HostHeap::Free(copy);
+}
+
+TEST_F(HostServices, AFreedBlockIsPoisonedAndNotHandedOutAgainSoon) {
+    auto* block = static_cast<uint32_t*>(HostHeap::Allocate(32));
+    block[0] = 0x12345678;  // a pointer field the host might follow after the free
+    HostHeap::Free(block);
+    EXPECT_EQ(block[0], 0xDDDDDDDDu);  // unmapped for user code: following it faults
+    std::vector<void*> later;
+    for (int i = 0; i < 64; ++i) later.push_back(HostHeap::Allocate(32));
+    for (void* other : later) EXPECT_NE(other, block);
+    for (void* other : later) HostHeap::Free(other);
+    EXPECT_TRUE(HostSim::Heap::Errors().empty());
+    HostHeap::Free(block);
+    ASSERT_EQ(HostSim::Heap::Errors().size(), 1u);
+    EXPECT_EQ(HostSim::Heap::Errors()[0].find("double free"), 0u);
 }
 
 TEST_F(HostServices, ConsolePrintsFormattedLinesAndReportsItsMode) {

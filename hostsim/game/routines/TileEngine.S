@@ -1,0 +1,229 @@
+/* Host code of the tile engine around the sites the tile hooks patch. Each routine
+   has an entry, the site with the host's instructions as they stand there (given
+   as bytes where the encoding matters), the continuation and a return, so that a
+   test can run a routine with and without its patch. Intel syntax; ascending
+   addresses. */
+
+/* User-interface set-up: two words released, the manager's next object loaded. */
+HOST_ROUTINE(0x581E80)
+    push ebx
+    push edi
+    mov edi, ecx
+    xor ebx, ebx
+    push 1
+    push 2
+HOST_AT(0x581E8F)
+    .byte 0x8B, 0x4F, 0x6C              /* mov ecx, [edi+6Ch] */
+    .byte 0x83, 0xC4, 0x08              /* add esp, 8 */
+    .byte 0x53, 0x53                    /* push ebx ; push ebx */
+HOST_AT(0x581E97)
+    add esp, 8
+    mov eax, ecx
+    pop edi
+    pop ebx
+    ret
+
+/* A tile becomes the active one (EBX); the first argument is compared with EDI. */
+HOST_ROUTINE(0x582518)
+    sub esp, 0x44
+HOST_AT(0x58251B)
+    .byte 0x39, 0x7C, 0x24, 0x48        /* cmp [esp+48h], edi */
+    .byte 0x0F, 0x84                    /* je 0x58264F */
+    .long 0x58264F - 0x582525
+HOST_AT(0x582525)
+    mov eax, 1
+    add esp, 0x44
+    ret
+HOST_AT(0x58264F)
+    mov eax, 2
+    add esp, 0x44
+    ret
+
+/* A running action's clock (the record in ESI) advanced by the frame time. */
+HOST_ROUTINE(0x583C30)
+    push esi
+    mov esi, ecx
+HOST_AT(0x583C41)
+    .byte 0xD9, 0x46, 0x04              /* fld dword [esi+4] */
+    .byte 0xD8, 0x05                    /* fadd dword [0xB33E9C] */
+    .long 0xB33E9C
+HOST_AT(0x583C4A)
+    fstp dword ptr [esi + 4]
+    pop esi
+    ret
+
+/* A running action's record allocated (20 bytes in the host's own code). */
+HOST_ROUTINE(0x584300)
+    push ebp
+    mov ebp, esp
+HOST_AT(0x58430B)
+    .byte 0x6A, 0x14                    /* push 14h */
+    .byte 0xE8                          /* call Heap::Allocate */
+    .long 0x401F00 - 0x584312
+HOST_AT(0x584312)
+    mov esp, ebp
+    pop ebp
+    ret
+
+/* A menu's strings loaded: the object in EAX becomes `this` of a call with (0, 0). */
+HOST_ROUTINE(0x5864F0)
+    push esi
+    mov eax, [esp + 8]
+HOST_AT(0x5864FD)
+    .byte 0x8B, 0xF0                    /* mov esi, eax */
+    .byte 0x6A, 0x00, 0x6A, 0x00        /* push 0 ; push 0 */
+    .byte 0x8B, 0xCE                    /* mov ecx, esi */
+HOST_AT(0x586505)
+    add esp, 8
+    mov eax, esi
+    pop esi
+    ret 4
+
+/* An operator node (EAX) freed. */
+HOST_ROUTINE(0x589C20)
+    push esi
+    mov esi, ecx
+    mov eax, [esi + 8]
+HOST_AT(0x589C27)
+    .byte 0x50                          /* push eax */
+    .byte 0xE8                          /* call Heap::Free */
+    .long 0x401F20 - 0x589C2D
+    .byte 0x83, 0xC4, 0x04              /* add esp, 4 */
+HOST_AT(0x589C3B)
+    pop esi
+    ret
+
+/* The end of the host's registration of its XML names. */
+HOST_ROUTINE(0x58B030)
+    push esi
+    mov esi, ecx
+HOST_AT(0x58B039)
+    .byte 0x5E, 0xC3                    /* pop esi ; ret */
+    .byte 0xCC, 0xCC, 0xCC
+
+/* A trait value changed: the tile in ECX, the trait code in ESI. */
+HOST_ROUTINE(0x58B2F0)
+    push esi
+    mov esi, [esp + 8]
+HOST_AT(0x58B2FC)
+    .byte 0x81, 0xFE                    /* cmp esi, 4013 */
+    .long 4013
+    .byte 0x57                          /* push edi */
+    .byte 0x8B, 0xF9                    /* mov edi, ecx */
+HOST_AT(0x58B305)
+    setne al
+    movzx eax, al
+    pop edi
+    pop esi
+    ret 4
+
+/* A reference function resolved (`this` the owning tile, ESI; the argument the
+   function's code 5000..5007): every branch continues at 0x58B972 with the tile
+   in EBX, null when there is none. */
+HOST_ROUTINE(0x58B840)
+    push ebx
+    push esi
+    mov esi, ecx
+    xor ebx, ebx
+    mov eax, [esp + 0x0C]
+    sub eax, 5000
+    cmp eax, 7
+    ja 0x58B972
+    jmp dword ptr [0x58BAAC + eax * 4]
+HOST_AT(0x58B86D)                       /* the parent */
+    .byte 0x8B, 0x5E, 0x10              /* mov ebx, [esi+10h] */
+    jmp 0x58B972
+HOST_AT(0x58B880)                       /* the tile itself */
+    mov ebx, esi
+    jmp 0x58B972
+HOST_AT(0x58B890)                       /* the strings tile */
+    push 1
+    push 0
+    call 0x582160
+    add esp, 8
+    mov ebx, [eax + 0x6C]
+    jmp 0x58B972
+HOST_AT(0x58B972)
+    mov eax, ebx
+    pop esi
+    pop ebx
+    ret 4
+HOST_AT(0x58BAAC)                       /* the jump table over codes 5000..5007 */
+    .long 0x58B880, 0x58B86D, 0x58B972, 0x58B972, 0x58B972, 0x58B972, 0x58B972, 0x58B890
+
+/* Tile::Value::SetString (the value in ECX, the text as argument): the text is
+   kept in a local string at ESP+14h; the host's own handling of it ends by
+   loading its data into EDI; the rest is the simulator's. */
+HOST_ROUTINE(0x58CA50)
+    .globl _HostFake_TileValue_SetStringEntry
+_HostFake_TileValue_SetStringEntry:
+    push ebx
+    push esi
+    push edi
+    sub esp, 0x1C
+    mov esi, ecx
+    mov eax, [esp + 0x2C]
+    mov [esp + 0x14], eax
+    mov dword ptr [esp + 0x18], 0
+HOST_AT(0x58CA9F)
+    mov byte ptr [esi + 0x1B], 0
+HOST_AT(0x58CAE3)
+    mov edi, [esp + 0x14]
+HOST_AT(0x58CAE7)
+    push edi
+    mov ecx, esi
+    call _HostFake_TileValue_SetString
+    add esp, 0x1C
+    pop edi
+    pop esi
+    pop ebx
+    ret 4
+
+/* A template's values applied to a tile (EBP): the template item node in ECX. */
+HOST_ROUTINE(0x58CF50)
+    push ebp
+    push esi
+    mov ebp, [esp + 0x0C]
+    mov ecx, [esp + 0x10]
+HOST_AT(0x58CF66)
+    .byte 0x8B, 0xB1, 0x08, 0x00, 0x00, 0x00  /* mov esi, [ecx+8] */
+HOST_AT(0x58CF6C)
+    mov eax, esi
+    pop esi
+    pop ebp
+    ret 8
+
+/* An action item (ESI) applied to a tile (EBP) for a trait (EBX), and the end of
+   applying a template's values. */
+HOST_ROUTINE(0x58D0E0)
+    sub esp, 8
+    push ebx
+    push ebp
+    push esi
+    push edi
+    mov ebp, [esp + 0x1C]
+    mov esi, ecx
+    mov ebx, [esi + 4]
+HOST_AT(0x58D0F8)
+    mov dword ptr [esp + 0x10], 1
+HOST_AT(0x58D1A0)
+    mov eax, [esp + 0x10]
+HOST_AT(0x58D1AC)
+    .byte 0x5F, 0x5E, 0x5D, 0x5B        /* pop edi ; pop esi ; pop ebp ; pop ebx */
+    .byte 0x83, 0xC4, 0x08              /* add esp, 8 */
+    .byte 0xC2, 0x04, 0x00              /* ret 4 */
+
+/* A pending rotation of the tile in ESI. */
+HOST_ROUTINE(0x58E890)
+    push ebp
+    push esi
+    mov esi, ecx
+HOST_AT(0x58E89F)
+    .byte 0x8B, 0x4E, 0x2C              /* mov ecx, [esi+2Ch] */
+    .byte 0x33, 0xED                    /* xor ebp, ebp */
+    .byte 0x32, 0xC0                    /* xor al, al */
+HOST_AT(0x58E8A6)
+    mov eax, ecx
+    pop esi
+    pop ebp
+    ret
