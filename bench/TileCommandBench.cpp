@@ -16,7 +16,7 @@
 #include "fakes/UI.h"
 #include "image/HostImage.h"
 #include "model/TilePaths.h"
-#include "tiles/TileCommands.h"
+#include "TileCommands.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "tiles/TileCommands.h"
+#include "TileCommands.h"
 
+#include "TileExtractor.h"
+#include "TileIdRegistry.h"
 #include "commands/Registration.h"
 #include "model/TileAction.h"
 #include "model/TileValue.h"
 #include "model/UIManager.h"
 #include "text/Tokenizer.h"
-#include "tiles/TileExtractor.h"
-#include "tiles/TileIdRegistry.h"
 
 TileAction* Tile::FindAction(Tile* tile, uint32_t traitID) {
     for (TileAction* action = tile ? tile->actions : nullptr; action; action = action->next)
@@ -150,5 +150,21 @@ TILE_COMMAND(GetInfo, kGetInfo)
 TILE_COMMAND(GetName, kGetName)
 TILE_COMMAND(GetVar, kGetVar)
 #undef TILE_COMMAND
+
+std::span<const PluginCore::Commands::CommandBinding> Bindings() {
+    using namespace PluginCore::Commands;
+    static const CommandBinding bindings[] = {
+        {&kCommandInfo_tile_GetFloat, Cmd_tile_GetFloat_Execute},
+        {&kCommandInfo_tile_GetString, Cmd_tile_GetString_Execute},
+        {&kCommandInfo_tile_HasTrait, Cmd_tile_HasTrait_Execute},
+        {&kCommandInfo_tile_SetFloat, Cmd_tile_SetFloat_Execute},
+        {&kCommandInfo_tile_FadeFloat, Cmd_tile_FadeFloat_Execute},
+        {&kCommandInfo_tile_SetString, Cmd_tile_SetString_Execute},
+        {&kCommandInfo_tile_GetInfo, Cmd_tile_GetInfo_Execute},
+        {&kCommandInfo_tile_GetName, Cmd_tile_GetName_Execute},
+        {&kCommandInfo_tile_GetVar, Cmd_tile_GetVar_Execute},
+    };
+    return bindings;
+}
 
 }  // namespace ZEL::Tiles::Commands

@@ -1,10 +1,10 @@
-#include "tiles/TileExtractor.h"
+#include "TileExtractor.h"
 
+#include "TileIdRegistry.h"
 #include "model/Menu.h"
 #include "model/TilePaths.h"
 #include "model/UIManager.h"
 #include "text/Tokenizer.h"
-#include "tiles/TileIdRegistry.h"
 
 namespace ZEL {
 namespace {

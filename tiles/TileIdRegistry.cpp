@@ -1,4 +1,4 @@
-#include "tiles/TileIdRegistry.h"
+#include "TileIdRegistry.h"
 
 #include <vector>
 

@@ -18,9 +18,9 @@
 #include "foundation/TileTestSupport.h"
 #include "model/Menu.h"
 #include "model/UIManager.h"
-#include "tiles/TileCommands.h"
+#include "TileCommands.h"
 #include "support/ExtenderMap.h"
-#include "tiles/TileIdRegistry.h"
+#include "TileIdRegistry.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "fakes/Tiles.h"
 #include "foundation/TileTestSupport.h"
-#include "tiles/TileIdRegistry.h"
+#include "TileIdRegistry.h"
 
 namespace {
 
