@@ -3,16 +3,11 @@
 #include "TileExtractor.h"
 #include "TileIdRegistry.h"
 #include "commands/Registration.h"
+#include "model/ActionRecord.h"
 #include "model/TileAction.h"
 #include "model/TileValue.h"
 #include "model/UIManager.h"
 #include "text/Tokenizer.h"
-
-TileAction* Tile::FindAction(Tile* tile, uint32_t traitID) {
-    for (TileAction* action = tile ? tile->actions : nullptr; action; action = action->next)
-        if (action->traitID == traitID) return action;
-    return nullptr;
-}
 
 namespace ZEL::Tiles::Commands {
 namespace {
@@ -76,7 +71,7 @@ double Fade(Tile* tile, Tile::Value* value, Arguments& a) {
     running = Tile::FindAction(tile, trait);
     if (running && a.fadeFlags != 0) {
         if (ActionRecord* record = UIManager::GetSingleton()->FindActionRecord(running))
-            *reinterpret_cast<uint32_t*>(&record->mode) = static_cast<uint32_t>(a.fadeFlags);
+            record->modeWord = static_cast<uint32_t>(a.fadeFlags);
     }
     return running ? 1.0 : -1.0;
 }

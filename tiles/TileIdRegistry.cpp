@@ -7,8 +7,6 @@
 namespace ZEL::TileSysManager {
 namespace {
 
-constexpr uint8_t kFlagHasTileID = 0x01;  // in the tile's byte +0x07
-
 struct Entry {
     Tile* tile;
     uint32_t id;
@@ -32,7 +30,7 @@ uint32_t GetTileID(Tile* tile) {
         g_entries.push_back(free);
     }
     free->tile = tile;
-    tile->flags[3] |= kFlagHasTileID;
+    tile->ownFlags |= Tile::kHasTileID;
     return free->id;
 }
 

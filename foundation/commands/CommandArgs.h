@@ -34,9 +34,8 @@ struct CommandArgs {
 // an omitted optional parameter leaves its output untouched.
 template <typename... Outputs>
 bool ExtractArgs(const CommandArgs& args, Outputs*... outputs) {
-    using Fn = bool __cdecl(CommandParam*, void*, uint32_t*, void*, void*, void*, void*, ...);
-    return Host::At<Fn>(Host::Script::ExtractArgs)(args.params, args.scriptData, args.opcodeOffset, args.thisObj,
-                                                   args.containingObj, args.script, args.eventList, outputs...);
+    return Host::Script::ExtractArgs(args.params, args.scriptData, args.opcodeOffset, args.thisObj, args.containingObj,
+                                     args.script, args.eventList, outputs...);
 }
 
 // The size of the buffer the format-string commands extract their text into.

@@ -99,8 +99,12 @@ public:
     // The first running action of the tile on that trait, or null.
     static TileAction* FindAction(Tile* tile, uint32_t traitID);
 
+    // The bits of the flag byte +0x07, which belongs to the program.
+    enum OwnFlag : uint8_t { kHasTileID = 0x01, kHasBehaviours = 0x02 };
+
     const Vtable* vtable;           // +0x00
-    uint8_t flags[4] = {};          // +0x04 byte +0x07 is the program's: 0x01 tile id, 0x02 behaviour systems
+    uint8_t hostFlags[3] = {};      // +0x04
+    uint8_t ownFlags = 0;           // +0x07 OwnFlag bits
     Name name;                      // +0x08
     Tile* parent = nullptr;         // +0x10 null at the top of a tree
     NiTList<Value*> values;         // +0x14
@@ -108,12 +112,10 @@ public:
     TileAction* actions = nullptr;  // +0x28 first running action
     uint32_t changeFlags = 0;       // +0x2C
     NiTList<Tile*> children;        // +0x30
-
-private:
-    void HostDestructorBody();
 };
 static_assert(sizeof(Tile) == 0x40);
-static_assert(offsetof(Tile, flags) == 0x04);
+static_assert(offsetof(Tile, hostFlags) == 0x04);
+static_assert(offsetof(Tile, ownFlags) == 0x07);
 static_assert(offsetof(Tile, name) == 0x08);
 static_assert(offsetof(Tile, parent) == 0x10);
 static_assert(offsetof(Tile, values) == 0x14);

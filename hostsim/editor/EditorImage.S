@@ -5,7 +5,7 @@
 
 /* The simulator's fakes are shared by both images; the game's globals they touch
    get plain storage here, off the editor's range. */
-#define HOST_FUNCTION(cls, name, address)
-#define HOST_GLOBAL(cls, name, address) .globl _HostGlobal_##cls##_##name; _HostGlobal_##cls##_##name: .space 16
+#define HOST_FUNCTION(cls, name, address, ...)
+#define HOST_GLOBAL(cls, name, address, ...) .globl _HostGlobal_##cls##_##name; _HostGlobal_##cls##_##name: .space 16
     .data
 #include "host/GameAddresses.def"

@@ -9,7 +9,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "model/ActionRecord.h"
 #include "model/Font.h"
+#include "model/FontManager.h"
 #include "model/Menu.h"
 #include "model/TileAction.h"
 #include "model/UIManager.h"
@@ -88,7 +90,7 @@ void ClearCalls() { g_calls.clear(); }
 Menu* MakeMenu(uint32_t menuType, Tile* root) {
     auto* menu = static_cast<Menu*>(HostFake_Heap_Allocate(0x40));
     std::memset(menu, 0, 0x40);
-    menu->vtable = g_menuTable;
+    menu->vtable = reinterpret_cast<const Menu::Vtable*>(g_menuTable);
     menu->tile = root;
     menu->menuType = menuType;
     if (root) HostSim::Tiles::SetMenu(root, menu);

@@ -4,6 +4,7 @@
 
 #include "TileTestSupport.h"
 #include "model/TileAction.h"
+#include "model/TemplateOwner.h"
 #include "model/TileTemplate.h"
 #include "model/TileTraits.h"
 #include "model/TileValue.h"

@@ -5,6 +5,7 @@
 #include "TileTestSupport.h"
 #include "model/TileTraits.h"
 #include "model/TileValue.h"
+#include "model/TileValueOperator.h"
 
 namespace {
 using TileTest::At;

@@ -13,8 +13,11 @@
 #include "host/GameAddresses.h"
 #include "host/HostHeap.h"
 #include "image/HostImage.h"
+#include "model/ActionRecord.h"
 #include "model/Font.h"
+#include "model/FontManager.h"
 #include "model/Menu.h"
+#include "model/TextEditMenu.h"
 #include "model/TileAction.h"
 #include "model/TileTemplate.h"
 #include "model/UIManager.h"
@@ -72,8 +75,8 @@ TEST_F(UIModel, UISizeOutputs) {
 
 TEST_F(UIModel, ActionRecordsAreFoundByTheirAction) {
     TileAction first{}, second{};
-    ActionRecord b{&second, 0, 0, nullptr, 0, 1, {}};
-    ActionRecord a{&first, 0, 0, &b, 0, 0, {}};
+    ActionRecord b{&second, 0, 0, nullptr, 0, {1}};
+    ActionRecord a{&first, 0, 0, &b, 0, {0}};
     ui().actions = &a;
     EXPECT_EQ(ui().FindActionRecord(&second), &b);
     EXPECT_EQ(ui().FindActionRecord(&first), &a);
@@ -176,7 +179,7 @@ TEST_F(OpenFromXML, AMenuOfAnotherTypeLeavesNothingBehind) {
 }
 
 TEST_F(UIModel, TextEditResultString) {
-    BSStringT* host = &Host::GlobalAt<BSStringT>(Host::TextEditMenu::ResultString);
+    BSStringT* host = Host::TextEditMenu::ResultString.get();
     EXPECT_EQ(TextEditMenu::GetResultString(), host);
     BSStringT mine;
     mine.Set("old text");

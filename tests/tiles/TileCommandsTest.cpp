@@ -16,6 +16,7 @@
 #include "fakes/Tiles.h"
 #include "fakes/UI.h"
 #include "foundation/TileTestSupport.h"
+#include "model/ActionRecord.h"
 #include "model/Menu.h"
 #include "model/UIManager.h"
 #include "TileCommands.h"
