@@ -2,6 +2,7 @@
 
 #include "TileExtractor.h"
 #include "TileIdRegistry.h"
+#include "TileOperation.h"
 #include "commands/Registration.h"
 #include "model/ActionRecord.h"
 #include "model/TileAction.h"
@@ -13,10 +14,6 @@ namespace ZEL::Tiles::Commands {
 namespace {
 
 using PluginCore::Commands::CommandArgs;
-
-enum Operation : uint32_t {
-    kGetFloat = 1, kGetString, kHasTrait, kSetFloat, kFadeFloat, kSetString, kGetInfo, kGetName, kGetVar
-};
 
 // What the script passes after the text, preset to what an omitted optional
 // parameter leaves.

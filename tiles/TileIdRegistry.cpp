@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "host/HostConstants.h"
 #include "model/Tile.h"
 
 namespace ZEL::TileSysManager {
@@ -30,7 +31,7 @@ uint32_t GetTileID(Tile* tile) {
         g_entries.push_back(free);
     }
     free->tile = tile;
-    tile->ownFlags |= Tile::kHasTileID;
+    tile->ownFlags |= TileFlag::HasTileID;
     return free->id;
 }
 

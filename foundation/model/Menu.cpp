@@ -1,10 +1,10 @@
 #include "model/Menu.h"
 
 #include "host/GameAddresses.h"
+#include "host/HostConstants.h"
 #include "model/FileFinder.h"
 #include "model/MenuTile.h"
 #include "model/TileTemplate.h"
-#include "model/TileTraits.h"
 #include "model/UIManager.h"
 
 Tile* Menu::GetRootTileByType(uint32_t menuType) { return Host::Menu::GetRootTileByType(menuType); }

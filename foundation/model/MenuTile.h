@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "host/HostConstants.h"
 #include "model/Tile.h"
 
 class Menu;

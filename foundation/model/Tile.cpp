@@ -1,9 +1,9 @@
 #include "model/Tile.h"
 
 #include "host/GameAddresses.h"
+#include "host/HostConstants.h"
 #include "host/HostHeap.h"
 #include "model/TileAction.h"
-#include "model/TileTraits.h"
 #include "model/TileValue.h"
 
 // ---- Construction and destruction

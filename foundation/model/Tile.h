@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "NiTypes/NiTList.h"
+#include "host/HostConstants.h"
 #include "model/BSStringT.h"
 
 class Menu;
@@ -99,12 +100,9 @@ public:
     // The first running action of the tile on that trait, or null.
     static TileAction* FindAction(Tile* tile, uint32_t traitID);
 
-    // The bits of the flag byte +0x07, which belongs to the program.
-    enum OwnFlag : uint8_t { kHasTileID = 0x01, kHasBehaviours = 0x02 };
-
     const Vtable* vtable;           // +0x00
     uint8_t hostFlags[3] = {};      // +0x04
-    uint8_t ownFlags = 0;           // +0x07 OwnFlag bits
+    uint8_t ownFlags = 0;           // +0x07 TileFlag bits, the program's
     Name name;                      // +0x08
     Tile* parent = nullptr;         // +0x10 null at the top of a tree
     NiTList<Value*> values;         // +0x14
@@ -128,11 +126,3 @@ static_assert(offsetof(Tile, changeFlags) == 0x2C);
 static_assert(offsetof(Tile, children) == 0x30);
 static_assert(offsetof(Tile, children) + offsetof(NiTList<Tile*>, m_uiCount) == 0x3C);
 static_assert(sizeof(Tile::Vtable) == 7 * 4);
-
-namespace TileType {
-constexpr uint32_t Image = 902;
-constexpr uint32_t Text = 903;
-constexpr uint32_t Animated = 904;
-constexpr uint32_t Menu = 905;
-constexpr uint32_t Link = 906;
-}  // namespace TileType

@@ -1,9 +1,9 @@
 #include "model/UIManager.h"
 
 #include "host/GameAddresses.h"
+#include "host/HostConstants.h"
 #include "model/ActionRecord.h"
 #include "model/Tile.h"
-#include "model/TileTraits.h"
 
 UIManager* UIManager::GetSingleton() { return Host::UIManager::GetSingleton(false, true); }
 

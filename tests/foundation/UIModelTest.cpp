@@ -12,6 +12,7 @@
 #include "fakes/UI.h"
 #include "host/GameAddresses.h"
 #include "host/HostHeap.h"
+#include "host/HostConstants.h"
 #include "image/HostImage.h"
 #include "model/ActionRecord.h"
 #include "model/Font.h"
@@ -87,7 +88,7 @@ TEST_F(UIModel, ActionRecordsAreFoundByTheirAction) {
 }
 
 TEST_F(UIModel, MenusByTypeAndClosing) {
-    Tile* root = HostSim::Tiles::MakeTile<Tile>(nullptr, 905, "InventoryMenu");
+    Tile* root = HostSim::Tiles::MakeTile<Tile>(nullptr, TileType::Menu, "InventoryMenu");
     Menu* menu = HostSim::UI::MakeMenu(1002, root);
     EXPECT_EQ(Menu::GetByType(1002), nullptr);  // not open yet
     HostSim::UI::OpenMenu(menu);
@@ -98,7 +99,7 @@ TEST_F(UIModel, MenusByTypeAndClosing) {
     Menu::CloseByType(1004, false);  // not open: nothing
     EXPECT_TRUE(HostSim::UI::Calls().empty());
     Menu::CloseByType(1002, false);
-    EXPECT_EQ(HostSim::Tiles::FloatOf(root, 6002), 2.0f);
+    EXPECT_EQ(HostSim::Tiles::FloatOf(root, TileTrait::MenuClosing), 2.0f);
     EXPECT_EQ(HostSim::UI::Calls(), (std::vector<std::string>{"Menu::Close(1002)"}));
     EXPECT_FALSE(HostSim::UI::IsDestroyed(menu));
 
@@ -131,7 +132,7 @@ class OpenFromXML : public UIModel {
 protected:
     void SetUp() override {
         UIModel::SetUp();
-        ui().menuRoot = HostSim::Tiles::MakeTile<Tile>(nullptr, 901, "MenuRoot");
+        ui().menuRoot = HostSim::Tiles::MakeTile<Tile>(nullptr, TileType::First, "MenuRoot");
         TestFiles::Write(kFile, "<menu/>");
         HostSim::UI::ClearCalls();
     }
@@ -144,7 +145,7 @@ protected:
     // The parsed file yields a menu tile holding a menu of this type.
     void FileHoldsMenu(uint32_t type) {
         HostSim::Tiles::SetXMLReader([type](void* parent, const std::string&) -> void* {
-            Tile* tile = HostSim::Tiles::MakeTile(static_cast<Tile*>(parent), 905, "ParsedMenu");
+            Tile* tile = HostSim::Tiles::MakeTile(static_cast<Tile*>(parent), TileType::Menu, "ParsedMenu");
             HostSim::UI::MakeMenu(type, tile);
             return tile;
         });
@@ -160,7 +161,7 @@ TEST_F(OpenFromXML, MissingFileOrFailedParseGiveNull) {
 }
 
 TEST_F(OpenFromXML, AMenuOfTheAskedTypeIsBroughtIntoService) {
-    Tile* oldRoot = HostSim::Tiles::MakeTile<Tile>(nullptr, 905, "OldTraining");
+    Tile* oldRoot = HostSim::Tiles::MakeTile<Tile>(nullptr, TileType::Menu, "OldTraining");
     Menu* old = HostSim::UI::MakeMenu(1028, oldRoot);
     HostSim::UI::OpenMenu(old);
     FileHoldsMenu(1028);

@@ -16,6 +16,7 @@
 #include "fakes/Tiles.h"
 #include "fakes/UI.h"
 #include "foundation/TileTestSupport.h"
+#include "host/HostConstants.h"
 #include "model/ActionRecord.h"
 #include "model/Menu.h"
 #include "model/UIManager.h"
@@ -29,7 +30,7 @@ using namespace PluginCore::Commands;
 using namespace ZEL::Tiles::Commands;
 using HostSim::ScriptConsole::RunLine;
 
-constexpr uint32_t kUser0 = 4014, kString = 4062, kWidth = 4043;
+constexpr uint32_t kUser0 = TileTrait::User0, kString = TileTrait::String, kWidth = TileTrait::Width;
 
 class TileCommands : public TileTest::HostTreeTest {
 protected:
@@ -58,7 +59,7 @@ protected:
             journal.registrations.push_back({c.info, 0, c.kind});
         }
 
-        hudRoot = Make(nullptr, "HUDMainMenu", 905);
+        hudRoot = Make(nullptr, "HUDMainMenu", TileType::Menu);
         hud = HostSim::UI::MakeMenu(1004, hudRoot);
         HostSim::UI::OpenMenu(hud);
         x = Make(hudRoot, "x");
