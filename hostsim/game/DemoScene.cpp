@@ -3,7 +3,6 @@
 #include "fakes/Tiles.h"
 #include "fakes/UI.h"
 #include "host/HostConstants.h"
-#include "model/UIManager.h"
 
 namespace HostSim::Demo {
 // HUDMainMenu (1004): info (x, y, string) > icon (filename); bars > bar x3 (width).
@@ -12,7 +11,7 @@ void BuildScene() {
     using Tiles::MakeTile;
     using Tiles::SetValue;
     void* hud = MakeTile(nullptr, TileType::Menu, "HUDMainMenu");
-    UI::OpenMenu(UI::MakeMenu(1004, static_cast<Tile*>(hud)));
+    UI::OpenMenu(UI::MakeMenu(1004, hud));
     void* info = MakeTile(hud, TileType::First, "info");
     SetValue(info, TileTrait::X, 10.0f);
     SetValue(info, TileTrait::Y, 20.0f);
@@ -30,7 +29,7 @@ void BuildScene() {
     }
 
     void* inventory = MakeTile(nullptr, TileType::Menu, "InventoryMenu");
-    UI::OpenMenu(UI::MakeMenu(1002, static_cast<Tile*>(inventory)));
+    UI::OpenMenu(UI::MakeMenu(1002, inventory));
     void* list = MakeTile(inventory, TileType::First, "list");
     for (const char* name : {"Iron Sword", "Bread"}) SetValue(MakeTile(list, TileType::Text, "item"), TileTrait::String, name);
 
@@ -38,9 +37,9 @@ void BuildScene() {
     SetValue(strings, TileTrait::User0, 1.0f);
     SetValue(strings, TileTrait::String, "global text");
 
-    ::UIManager& ui = UI::Manager();
-    ui.stringsTile = static_cast<Tile*>(strings);
-    ui.activeTile = static_cast<Tile*>(active);
+    UI::Layout::Manager& ui = UI::Manager();
+    ui.stringsTile = strings;
+    ui.activeTile = active;
 }
 
 }  // namespace HostSim::Demo

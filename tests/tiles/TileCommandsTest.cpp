@@ -60,7 +60,7 @@ protected:
         }
 
         hudRoot = Make(nullptr, "HUDMainMenu", TileType::Menu);
-        hud = HostSim::UI::MakeMenu(1004, hudRoot);
+        hud = HostSim::UI::MakeMenu<Menu>(1004, hudRoot);
         HostSim::UI::OpenMenu(hud);
         x = Make(hudRoot, "x");
         HostSim::Tiles::SetValue(x, kUser0, 2.0f);
@@ -74,13 +74,13 @@ protected:
         HostSim::Tiles::SetValue(strings, kUser0, 1.0f);
         closedMenuTile = Make(nullptr, "Closed1006");
         HostSim::Tiles::SetValue(closedMenuTile, kWidth, 6.0f);
-        UIManager& ui = HostSim::UI::Manager();
+        HostSim::UI::Layout::Manager& ui = HostSim::UI::Manager();
         ui.stringsTile = strings;
         ui.activeTile = items[1];
         ui.closedMenu1006Tile = closedMenuTile;
     }
     void TearDown() override {
-        HostSim::UI::Manager() = UIManager{};
+        HostSim::UI::Manager() = {};
         HeapCheckedFree();
         HostTreeTest::TearDown();
         HostSim::Tiles::SetTileIdRelease(nullptr);
