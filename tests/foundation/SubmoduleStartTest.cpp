@@ -97,7 +97,7 @@ void ExpectFirstStartLog(const std::vector<std::string>& log, const std::vector<
     ASSERT_EQ(log.size(), expected.size()) << ::testing::PrintToString(log);
     for (size_t i = 0; i < expected.size(); ++i) {
         // Registration lines hold no pattern characters of their own: compared as they are.
-        bool plain = i >= kFirstRegistrationLine && i < kFirstRegistrationLine + 90;
+        bool plain = i >= kFirstRegistrationLine && i < kFirstRegistrationLine + PluginCore::Commands::kRegistrationCount;
         if (plain)
             EXPECT_EQ(log[i], expected[i]);
         else
