@@ -11,7 +11,8 @@
 namespace ZEL {
 namespace {
 
-using namespace Tiles;
+using Tiles::kGetInfo;
+using Tiles::kSetString;
 
 constexpr int32_t kMenuUsingFallback = 1006;  // closed, it has a tile of the manager's
 constexpr int32_t kStringsTile = 1, kActiveTile = 2;
