@@ -15,9 +15,10 @@
 #include "extender/StringVar.h"
 #include "fakes/Tiles.h"
 #include "fakes/UI.h"
+#include "host/HostConstants.h"
 #include "image/HostImage.h"
 #include "model/TilePaths.h"
-#include "tiles/TileCommands.h"
+#include "TileCommands.h"
 
 using BenchTimer::NsPerCall;
 
@@ -32,20 +33,20 @@ int main() {
 
     // A menu of a hundred tiles: 5 levels of 4 siblings on the way, 80 more beside.
     using HostSim::Tiles::MakeTile;
-    void* root = MakeTile(nullptr, 905, "BenchMenu");
+    void* root = MakeTile(nullptr, TileType::Menu, "BenchMenu");
     HostSim::UI::OpenMenu(HostSim::UI::MakeMenu(1004, static_cast<Tile*>(root)));
     void* parent = root;
     int tiles = 1;
     for (int level = 0; level < 5; ++level) {
         void* next = nullptr;
         for (int sibling = 0; sibling < 4; ++sibling, ++tiles) {
-            void* tile = MakeTile(parent, 901, ("level" + std::to_string(level) + "_" + std::to_string(sibling)).c_str());
+            void* tile = MakeTile(parent, TileType::First, ("level" + std::to_string(level) + "_" + std::to_string(sibling)).c_str());
             if (sibling == 3) next = tile;  // the last of the list: the walk passes the others
         }
         parent = next;
     }
-    for (; tiles < 100; ++tiles) MakeTile(root, 901, ("filler" + std::to_string(tiles)).c_str());
-    HostSim::Tiles::SetValue(parent, 4014, 0.0f);
+    for (; tiles < 100; ++tiles) MakeTile(root, TileType::First, ("filler" + std::to_string(tiles)).c_str());
+    HostSim::Tiles::SetValue(parent, TileTrait::User0, 0.0f);
     const char* path = "level0_3\\level1_3\\level2_3\\level3_3\\level4_3";
 
     std::vector<uint8_t> data = HostSim::ScriptData::Encode(

@@ -1,4 +1,4 @@
-#include "menus/FontSettings.h"
+#include "FontSettings.h"
 
 #include "ini/INIManager.h"
 

@@ -1,4 +1,4 @@
-#include "menus/MenuSettings.h"
+#include "MenuSettings.h"
 
 #include "ini/INIManager.h"
 

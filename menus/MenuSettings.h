@@ -11,3 +11,8 @@ extern ZEL::INI::INISetting bFixFactionRankText;
 extern ZEL::INI::INISetting sFactionRankText;
 extern ZEL::INI::INISetting bExtendKeyConfig;
 }  // namespace ZEL::Menus::Settings
+
+namespace ZEL::Menus {
+// Adds the component's settings to the INI manager, in the file's order.
+void RegisterINISettings();
+}  // namespace ZEL::Menus

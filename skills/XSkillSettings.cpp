@@ -1,4 +1,4 @@
-#include "skills/XSkillSettings.h"
+#include "XSkillSettings.h"
 
 #include "ini/INIManager.h"
 

@@ -1,5 +1,7 @@
+#include "XSkillsInit.h"
+
 namespace ZEL::XSkills {
-// The extra-skill component installs itself only under its own conditions, which
-// need the other actor-value plugin; until that is built it stays out.
+// The conditions need the other actor-value plugin; until that is built the
+// component stays out.
 void Initialize() {}
 }  // namespace ZEL::XSkills

@@ -1,27 +1,19 @@
-#include "tiles/TileCommands.h"
+#include "TileCommands.h"
 
+#include "TileExtractor.h"
+#include "TileIdRegistry.h"
+#include "TileOperation.h"
 #include "commands/Registration.h"
+#include "model/ActionRecord.h"
 #include "model/TileAction.h"
 #include "model/TileValue.h"
 #include "model/UIManager.h"
 #include "text/Tokenizer.h"
-#include "tiles/TileExtractor.h"
-#include "tiles/TileIdRegistry.h"
-
-TileAction* Tile::FindAction(Tile* tile, uint32_t traitID) {
-    for (TileAction* action = tile ? tile->actions : nullptr; action; action = action->next)
-        if (action->traitID == traitID) return action;
-    return nullptr;
-}
 
 namespace ZEL::Tiles::Commands {
 namespace {
 
 using PluginCore::Commands::CommandArgs;
-
-enum Operation : uint32_t {
-    kGetFloat = 1, kGetString, kHasTrait, kSetFloat, kFadeFloat, kSetString, kGetInfo, kGetName, kGetVar
-};
 
 // What the script passes after the text, preset to what an omitted optional
 // parameter leaves.
@@ -76,7 +68,7 @@ double Fade(Tile* tile, Tile::Value* value, Arguments& a) {
     running = Tile::FindAction(tile, trait);
     if (running && a.fadeFlags != 0) {
         if (ActionRecord* record = UIManager::GetSingleton()->FindActionRecord(running))
-            *reinterpret_cast<uint32_t*>(&record->mode) = static_cast<uint32_t>(a.fadeFlags);
+            record->modeWord = static_cast<uint32_t>(a.fadeFlags);
     }
     return running ? 1.0 : -1.0;
 }
@@ -150,5 +142,21 @@ TILE_COMMAND(GetInfo, kGetInfo)
 TILE_COMMAND(GetName, kGetName)
 TILE_COMMAND(GetVar, kGetVar)
 #undef TILE_COMMAND
+
+std::span<const PluginCore::Commands::CommandBinding> Bindings() {
+    using namespace PluginCore::Commands;
+    static const CommandBinding bindings[] = {
+        {&kCommandInfo_tile_GetFloat, Cmd_tile_GetFloat_Execute},
+        {&kCommandInfo_tile_GetString, Cmd_tile_GetString_Execute},
+        {&kCommandInfo_tile_HasTrait, Cmd_tile_HasTrait_Execute},
+        {&kCommandInfo_tile_SetFloat, Cmd_tile_SetFloat_Execute},
+        {&kCommandInfo_tile_FadeFloat, Cmd_tile_FadeFloat_Execute},
+        {&kCommandInfo_tile_SetString, Cmd_tile_SetString_Execute},
+        {&kCommandInfo_tile_GetInfo, Cmd_tile_GetInfo_Execute},
+        {&kCommandInfo_tile_GetName, Cmd_tile_GetName_Execute},
+        {&kCommandInfo_tile_GetVar, Cmd_tile_GetVar_Execute},
+    };
+    return bindings;
+}
 
 }  // namespace ZEL::Tiles::Commands

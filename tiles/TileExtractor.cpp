@@ -1,17 +1,19 @@
-#include "tiles/TileExtractor.h"
+#include "TileExtractor.h"
 
+#include "TileIdRegistry.h"
+#include "TileOperation.h"
+#include "host/HostConstants.h"
 #include "model/Menu.h"
 #include "model/TilePaths.h"
 #include "model/UIManager.h"
 #include "text/Tokenizer.h"
-#include "tiles/TileIdRegistry.h"
 
 namespace ZEL {
 namespace {
 
-enum Operation : uint32_t { kSetString = 6, kGetInfo = 7 };
+using Tiles::kGetInfo;
+using Tiles::kSetString;
 
-constexpr int32_t kFirstMenuType = 1001, kLastMenuType = 1051;
 constexpr int32_t kMenuUsingFallback = 1006;  // closed, it has a tile of the manager's
 constexpr int32_t kStringsTile = 1, kActiveTile = 2;
 
@@ -19,7 +21,7 @@ constexpr int32_t kStringsTile = 1, kActiveTile = 2;
 
 Tile* TileRootByCode(int32_t rootCode) {
     UIManager* ui = UIManager::GetSingleton();
-    if (rootCode >= kFirstMenuType && rootCode <= kLastMenuType) {
+    if (rootCode >= static_cast<int32_t>(MenuType::First) && rootCode <= static_cast<int32_t>(MenuType::Last)) {
         if (Menu* menu = Menu::GetByType(static_cast<uint32_t>(rootCode))) return menu->tile;
         return rootCode == kMenuUsingFallback && ui ? ui->closedMenu1006Tile : nullptr;
     }

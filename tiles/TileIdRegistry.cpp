@@ -1,13 +1,12 @@
-#include "tiles/TileIdRegistry.h"
+#include "TileIdRegistry.h"
 
 #include <vector>
 
+#include "host/HostConstants.h"
 #include "model/Tile.h"
 
 namespace ZEL::TileSysManager {
 namespace {
-
-constexpr uint8_t kFlagHasTileID = 0x01;  // in the tile's byte +0x07
 
 struct Entry {
     Tile* tile;
@@ -32,7 +31,7 @@ uint32_t GetTileID(Tile* tile) {
         g_entries.push_back(free);
     }
     free->tile = tile;
-    tile->flags[3] |= kFlagHasTileID;
+    tile->ownFlags |= TileFlag::HasTileID;
     return free->id;
 }
 

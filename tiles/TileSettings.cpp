@@ -1,4 +1,5 @@
-// The tile component has no settings; its registration keeps its place in the order.
+#include "TileSettings.h"
+
 namespace ZEL::Tiles {
 void RegisterINISettings() {}
 }  // namespace ZEL::Tiles

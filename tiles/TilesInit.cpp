@@ -1,6 +1,8 @@
+#include "TilesInit.h"
+
 namespace ZEL::Tiles {
 namespace Hooks {
-// Installs the tile engine's patches; the table is still empty.
+// The table is still empty.
 void Initialize() {}
 }  // namespace Hooks
 void Initialize() { Hooks::Initialize(); }

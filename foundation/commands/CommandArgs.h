@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "commands/CommandConstants.h"
 #include "commands/CommandRecords.h"
 #include "core/Submodule.h"
 #include "host/GameAddresses.h"
@@ -34,13 +35,9 @@ struct CommandArgs {
 // an omitted optional parameter leaves its output untouched.
 template <typename... Outputs>
 bool ExtractArgs(const CommandArgs& args, Outputs*... outputs) {
-    using Fn = bool __cdecl(CommandParam*, void*, uint32_t*, void*, void*, void*, void*, ...);
-    return Host::At<Fn>(Host::Script::ExtractArgs)(args.params, args.scriptData, args.opcodeOffset, args.thisObj,
-                                                   args.containingObj, args.script, args.eventList, outputs...);
+    return Host::Script::ExtractArgs(args.params, args.scriptData, args.opcodeOffset, args.thisObj, args.containingObj,
+                                     args.script, args.eventList, outputs...);
 }
-
-// The size of the buffer the format-string commands extract their text into.
-constexpr size_t kFormatBufferSize = 16384;
 
 // The extender's format-string extraction: `buffer` (kFormatBufferSize bytes,
 // zero-filled by the caller) gets the text with the variables put in; the outputs

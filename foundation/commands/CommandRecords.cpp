@@ -3,6 +3,8 @@
 #include <array>
 #include <cstddef>
 
+#include "commands/CommandConstants.h"
+
 // Everything here is constant-initialised: the extender may read the records
 // before any dynamic initialiser of the module has run, and the records only
 // ever change where the extender writes the opcode and start-up fills in the
@@ -11,17 +13,7 @@
 namespace PluginCore::Commands {
 namespace {
 
-// Parameter type ids as the extender knows them.
-constexpr uint32_t kString = 0;
-constexpr uint32_t kInteger = 1;
-constexpr uint32_t kFloat = 2;
-constexpr uint32_t kInventoryObject = 3;  // skill tokens and books
-constexpr uint32_t kAxis = 8;
-constexpr uint32_t kCell = 9;
-constexpr uint32_t kScript = 11;
-constexpr uint32_t kQuest = 14;
-constexpr uint32_t kWorldspace = 27;
-constexpr uint32_t kNPC = 35;
+namespace Type = ParamType;
 
 constexpr CommandParam Req(const char* name, uint32_t typeId) { return {name, typeId, 0}; }
 constexpr CommandParam Opt(const char* name, uint32_t typeId) { return {name, typeId, 1}; }
@@ -36,14 +28,13 @@ constexpr ParamTable<sizeof...(P)> Params(P... entries) {
 
 // Commands that take a formatted text: the format string, the variables the
 // extender substitutes into it, then the command's own parameters.
-constexpr std::size_t kFormatVariables = 20;
 constexpr std::size_t kFormatPrefix = 1 + kFormatVariables;
 
 template <typename... P>
 constexpr ParamTable<kFormatPrefix + sizeof...(P)> FormatParams(P... own) {
     ParamTable<kFormatPrefix + sizeof...(P)> table{};
-    table[0] = Req("format string", kString);
-    for (std::size_t i = 1; i < kFormatPrefix; ++i) table[i] = Opt("variable", kFloat);
+    table[0] = Req("format string", Type::String);
+    for (std::size_t i = 1; i < kFormatPrefix; ++i) table[i] = Opt("variable", Type::Float);
     std::size_t next = kFormatPrefix;
     ((table[next++] = own), ...);
     return table;
@@ -71,19 +62,19 @@ constexpr CommandInfo Record(const char* longName, const char* shortName, const 
 // Parameter shapes shared across feature areas
 namespace {
 constinit auto kParams_Format = FormatParams();
-constinit auto kParams_FormatInt = FormatParams(Req("int", kInteger));
-constinit auto kParams_Int = Params(Req("int", kInteger));
-constinit auto kParams_IntInt = Params(Req("int", kInteger), Req("int", kInteger));
-constinit auto kParams_OptInt = Params(Opt("int", kInteger));
-constinit auto kParams_OptIntOptInt = Params(Opt("int", kInteger), Opt("int", kInteger));
+constinit auto kParams_FormatInt = FormatParams(Req("int", Type::Integer));
+constinit auto kParams_Int = Params(Req("int", Type::Integer));
+constinit auto kParams_IntInt = Params(Req("int", Type::Integer), Req("int", Type::Integer));
+constinit auto kParams_OptInt = Params(Opt("int", Type::Integer));
+constinit auto kParams_OptIntOptInt = Params(Opt("int", Type::Integer), Opt("int", Type::Integer));
 }  // namespace
 
 // ---------------------------------------------------------------------------
 // Test command
 namespace {
-constinit auto kParams_ZeltoTest = Params(Opt("arg1", kInteger), Opt("arg2", kFloat), Opt("arg3", kFloat),
-                                          Opt("arg4", kFloat), Opt("arg5", kFloat), Opt("arg6", kFloat),
-                                          Opt("arg7", kFloat));
+constinit auto kParams_ZeltoTest = Params(Opt("arg1", Type::Integer), Opt("arg2", Type::Float), Opt("arg3", Type::Float),
+                                          Opt("arg4", Type::Float), Opt("arg5", Type::Float), Opt("arg6", Type::Float),
+                                          Opt("arg7", Type::Float));
 }  // namespace
 
 constinit CommandInfo kCommandInfo_Zelto_Test = Record("Zelto_Test", "", QUOTED("test function"), 0, kParams_ZeltoTest);
@@ -93,13 +84,13 @@ constinit CommandInfo kCommandInfo_Zelto_Test = Record("Zelto_Test", "", QUOTED(
 // whether to count from the head; the active-tile operations take an integer
 // they never read; the strings-tile operations an optional root.
 namespace {
-constinit auto kParams_MenuChild = FormatParams(Req("int", kInteger), Req("int", kInteger), Opt("int", kInteger));
+constinit auto kParams_MenuChild = FormatParams(Req("int", Type::Integer), Req("int", Type::Integer), Opt("int", Type::Integer));
 constinit auto kParams_MenuChildSetFloat =
-    FormatParams(Req("int", kInteger), Req("int", kInteger), Req("float", kFloat), Opt("int", kInteger));
-constinit auto kParams_MenuActiveSetFloat = FormatParams(Req("int", kInteger), Req("float", kFloat));
-constinit auto kParams_MenuGlobal = FormatParams(Opt("int", kInteger));
-constinit auto kParams_MenuGlobalSetFloat = FormatParams(Opt("int", kInteger), Opt("float", kFloat));
-constinit auto kParams_MenuCreateFloat = FormatParams(Req("int", kInteger), Opt("float", kFloat));
+    FormatParams(Req("int", Type::Integer), Req("int", Type::Integer), Req("float", Type::Float), Opt("int", Type::Integer));
+constinit auto kParams_MenuActiveSetFloat = FormatParams(Req("int", Type::Integer), Req("float", Type::Float));
+constinit auto kParams_MenuGlobal = FormatParams(Opt("int", Type::Integer));
+constinit auto kParams_MenuGlobalSetFloat = FormatParams(Opt("int", Type::Integer), Opt("float", Type::Float));
+constinit auto kParams_MenuCreateFloat = FormatParams(Req("int", Type::Integer), Opt("float", Type::Float));
 }  // namespace
 
 constinit CommandInfo kCommandInfo_bvGetMenuChildFloatValue =
@@ -162,8 +153,8 @@ constinit CommandInfo kCommandInfo_bvGetMenuActiveChildIndex =
 // Forwarders to the extender's own commands (the called command parses the
 // arguments, so each table matches that command's), and the message-box source
 namespace {
-constinit auto kParams_Quest = Params(Req("quest", kQuest));
-constinit auto kParams_OptQuest = Params(Opt("quest", kQuest));
+constinit auto kParams_Quest = Params(Req("quest", Type::Quest));
+constinit auto kParams_OptQuest = Params(Opt("quest", Type::Quest));
 }  // namespace
 
 constinit CommandInfo kCommandInfo_bvGetSelectedClass =
@@ -197,7 +188,7 @@ constinit CommandInfo kCommandInfo_bvGetActiveQuestTargets =
 // XML insertion: both take the menu type and two optional integers
 namespace {
 constinit auto kParams_InsertXML =
-    FormatParams(Req("int", kInteger), Opt("int", kInteger), Opt("int", kInteger));
+    FormatParams(Req("int", Type::Integer), Opt("int", Type::Integer), Opt("int", Type::Integer));
 }  // namespace
 
 constinit CommandInfo kCommandInfo_InsertXML =
@@ -209,14 +200,14 @@ constinit CommandInfo kCommandInfo_InsertXMLTemplate =
 // ---------------------------------------------------------------------------
 // Tiles addressed by path below a root code
 namespace {
-constinit auto kParams_TileRoot = FormatParams(Req("menuType", kInteger));
+constinit auto kParams_TileRoot = FormatParams(Req("menuType", Type::Integer));
 constinit auto kParams_TileSetFloat =
-    FormatParams(Req("menuType", kInteger), Opt("newFloat", kFloat), Opt("canCreateNew", kInteger));
-constinit auto kParams_TileSetString = FormatParams(Req("menuType", kInteger), Opt("canCreateNew", kInteger));
+    FormatParams(Req("menuType", Type::Integer), Opt("newFloat", Type::Float), Opt("canCreateNew", Type::Integer));
+constinit auto kParams_TileSetString = FormatParams(Req("menuType", Type::Integer), Opt("canCreateNew", Type::Integer));
 constinit auto kParams_TileFadeFloat =
-    FormatParams(Req("menuType", kInteger), Req("startFloat", kFloat), Req("endFloat", kFloat),
-                 Req("speedFloat", kFloat), Req("fadeFlags", kInteger));
-constinit auto kParams_TileInfo = FormatParams(Req("menuType", kInteger), Req("whichInfo", kInteger));
+    FormatParams(Req("menuType", Type::Integer), Req("startFloat", Type::Float), Req("endFloat", Type::Float),
+                 Req("speedFloat", Type::Float), Req("fadeFlags", Type::Integer));
+constinit auto kParams_TileInfo = FormatParams(Req("menuType", Type::Integer), Req("whichInfo", Type::Integer));
 }  // namespace
 
 constinit CommandInfo kCommandInfo_tile_GetFloat =
@@ -243,7 +234,7 @@ constinit CommandInfo kCommandInfo_tile_GetVar =
 // ---------------------------------------------------------------------------
 // Generic menu
 namespace {
-constinit auto kParams_ShowGenericMenu = Params(Req("filePath", kString), Opt("closingID", kInteger));
+constinit auto kParams_ShowGenericMenu = Params(Req("filePath", Type::String), Opt("closingID", Type::Integer));
 }  // namespace
 
 constinit CommandInfo kCommandInfo_ShowGenericMenu =
@@ -255,8 +246,8 @@ constinit CommandInfo kCommandInfo_GetGenericButtonPressed =
 // Menu event handlers: adding and removing take the same handler description
 namespace {
 constinit auto kParams_MenuEventHandler =
-    Params(Req("eventID", kString), Req("script", kScript), Req("menuType", kInteger), Opt("param1", kInteger),
-           Opt("param2", kInteger));
+    Params(Req("eventID", Type::String), Req("script", Type::Script), Req("menuType", Type::Integer), Opt("param1", Type::Integer),
+           Opt("param2", Type::Integer));
 }  // namespace
 
 constinit CommandInfo kCommandInfo_SetMenuEventHandler =
@@ -276,12 +267,12 @@ constinit CommandInfo kCommandInfo_GetLoadedFonts =
 // ---------------------------------------------------------------------------
 // Local and world map
 namespace {
-constinit auto kParams_UpdateLocalMap = FormatParams(Req("int", kInteger), Opt("int", kInteger));
-constinit auto kParams_GetLocalMapSeen = Params(Opt("float", kFloat), Opt("float", kFloat), Opt("float", kFloat));
-constinit auto kParams_GetWorldMapData = Params(Opt("worldspace", kWorldspace), Opt("bMustRetnMap", kInteger));
-constinit auto kParams_SetWorldMapData = Params(Req("arrayID", kInteger), Opt("worldspace", kWorldspace));
-constinit auto kParams_GetWorldMapDoor = Params(Opt("bUseFinal", kInteger), Opt("worldspace", kWorldspace));
-constinit auto kParams_ResetLocalMapSeen = Params(Opt("cell", kCell), Opt("worldspace", kWorldspace));
+constinit auto kParams_UpdateLocalMap = FormatParams(Req("int", Type::Integer), Opt("int", Type::Integer));
+constinit auto kParams_GetLocalMapSeen = Params(Opt("float", Type::Float), Opt("float", Type::Float), Opt("float", Type::Float));
+constinit auto kParams_GetWorldMapData = Params(Opt("worldspace", Type::Worldspace), Opt("bMustRetnMap", Type::Integer));
+constinit auto kParams_SetWorldMapData = Params(Req("arrayID", Type::Integer), Opt("worldspace", Type::Worldspace));
+constinit auto kParams_GetWorldMapDoor = Params(Opt("bUseFinal", Type::Integer), Opt("worldspace", Type::Worldspace));
+constinit auto kParams_ResetLocalMapSeen = Params(Opt("cell", Type::Cell), Opt("worldspace", Type::Worldspace));
 static_assert(kParams_UpdateLocalMap.size() == 23);
 }  // namespace
 
@@ -308,7 +299,7 @@ constinit CommandInfo kCommandInfo_ResetLocalMapSeen =
 // Magic pop-up, training and level-up menus
 namespace {
 constinit auto kParams_ShowTrainingMenu =
-    Params(Req("skill", kInteger), Req("level", kInteger), Opt("cost", kInteger));
+    Params(Req("skill", Type::Integer), Req("level", Type::Integer), Opt("cost", Type::Integer));
 }  // namespace
 
 constinit CommandInfo kCommandInfo_ShowMagicPopupMenu =
@@ -326,9 +317,9 @@ constinit CommandInfo kCommandInfo_ShowLevelUpMenu = Record("ShowLevelUpMenu", "
 // ---------------------------------------------------------------------------
 // Mouse and text input
 namespace {
-constinit auto kParams_GetMousePos = Params(Req("axis", kAxis), Opt("int", kInteger));
-constinit auto kParams_SetTextEditString = FormatParams(Opt("int", kInteger));
-constinit auto kParams_GetMousePosInText = FormatParams(Req("int", kInteger), Opt("int", kInteger));
+constinit auto kParams_GetMousePos = Params(Req("axis", Type::Axis), Opt("int", Type::Integer));
+constinit auto kParams_SetTextEditString = FormatParams(Opt("int", Type::Integer));
+constinit auto kParams_GetMousePosInText = FormatParams(Req("int", Type::Integer), Opt("int", Type::Integer));
 }  // namespace
 
 constinit CommandInfo kCommandInfo_GetMousePos =
@@ -355,26 +346,26 @@ constinit CommandInfo kCommandInfo_GetMousePosInText =
 // Skills. A "C" command takes the skill as an actor-value code, an "F"
 // command as a form (skill form or actor-value token).
 namespace {
-constinit auto kParams_AvToken = Params(Req("avToken", kInventoryObject));
-constinit auto kParams_SkillUseC = Params(Req("skill", kInteger), Opt("index", kInteger), Opt("howManyTimes", kFloat));
+constinit auto kParams_AvToken = Params(Req("avToken", Type::InventoryObject));
+constinit auto kParams_SkillUseC = Params(Req("skill", Type::Integer), Opt("index", Type::Integer), Opt("howManyTimes", Type::Float));
 constinit auto kParams_SkillUseF =
-    Params(Req("avToken", kInventoryObject), Opt("index", kInteger), Opt("howManyTimes", kFloat));
-constinit auto kParams_ExperienceC = Params(Req("skill", kInteger), Req("amount", kFloat));
-constinit auto kParams_ExperienceF = Params(Req("avToken", kInventoryObject), Req("amount", kFloat));
-constinit auto kParams_AdvancesC = Params(Req("skill", kInteger), Req("advances", kInteger));
-constinit auto kParams_AdvancesF = Params(Req("avToken", kInventoryObject), Req("advances", kInteger));
-constinit auto kParams_IncrementC = Params(Req("skill", kInteger), Opt("index", kInteger));
-constinit auto kParams_IncrementF = Params(Req("avToken", kInventoryObject), Opt("index", kInteger));
-constinit auto kParams_SetIncrementC = Params(Req("nuVal", kFloat), Req("skill", kInteger), Opt("index", kInteger));
+    Params(Req("avToken", Type::InventoryObject), Opt("index", Type::Integer), Opt("howManyTimes", Type::Float));
+constinit auto kParams_ExperienceC = Params(Req("skill", Type::Integer), Req("amount", Type::Float));
+constinit auto kParams_ExperienceF = Params(Req("avToken", Type::InventoryObject), Req("amount", Type::Float));
+constinit auto kParams_AdvancesC = Params(Req("skill", Type::Integer), Req("advances", Type::Integer));
+constinit auto kParams_AdvancesF = Params(Req("avToken", Type::InventoryObject), Req("advances", Type::Integer));
+constinit auto kParams_IncrementC = Params(Req("skill", Type::Integer), Opt("index", Type::Integer));
+constinit auto kParams_IncrementF = Params(Req("avToken", Type::InventoryObject), Opt("index", Type::Integer));
+constinit auto kParams_SetIncrementC = Params(Req("nuVal", Type::Float), Req("skill", Type::Integer), Opt("index", Type::Integer));
 constinit auto kParams_SetIncrementF =
-    Params(Req("nuVal", kFloat), Req("avToken", kInventoryObject), Opt("index", kInteger));
-constinit auto kParams_AttributeF = Params(Req("avToken", kInventoryObject), Req("attribute", kInteger));
-constinit auto kParams_SpecializationF = Params(Req("avToken", kInventoryObject), Req("specialization", kInteger));
-constinit auto kParams_Trainer = Params(Opt("npc", kNPC));
-constinit auto kParams_SetTrainer = Params(Req("skill", kInteger), Opt("npc", kNPC));
-constinit auto kParams_Book = Params(Opt("book", kInventoryObject));
-constinit auto kParams_SetBook = Params(Req("value", kInteger), Opt("book", kInventoryObject));
-constinit auto kParams_Text = Params(Req("string", kString));
+    Params(Req("nuVal", Type::Float), Req("avToken", Type::InventoryObject), Opt("index", Type::Integer));
+constinit auto kParams_AttributeF = Params(Req("avToken", Type::InventoryObject), Req("attribute", Type::Integer));
+constinit auto kParams_SpecializationF = Params(Req("avToken", Type::InventoryObject), Req("specialization", Type::Integer));
+constinit auto kParams_Trainer = Params(Opt("npc", Type::NPC));
+constinit auto kParams_SetTrainer = Params(Req("skill", Type::Integer), Opt("npc", Type::NPC));
+constinit auto kParams_Book = Params(Opt("book", Type::InventoryObject));
+constinit auto kParams_SetBook = Params(Req("value", Type::Integer), Opt("book", Type::InventoryObject));
+constinit auto kParams_Text = Params(Req("string", Type::String));
 }  // namespace
 
 // Player progress

@@ -72,7 +72,6 @@ bool CallCommandByName(const char* name, CommandExecuteFn* cache, CommandParam* 
 void Initialize() {
     LOG(LogLevel::Message, "PluginCore::Commands::Initialize", "Registering Commands....");
     g_log->Indent();
-    BindExecuteFunctions();
     for (const Registration& registration : kRegistrations)
         RegisterPluginCommand(registration.opcode, registration.info, registration.kind);
     g_log->Outdent();

@@ -16,8 +16,8 @@ bool CallCommandByName(const char* name, CommandExecuteFn* cache, CommandParam* 
 CommandInfo* FindCommand(const char* name);
 // Registers every command of the table at its opcode.
 void Initialize();
-// Gives each record its execute function before registration; each submodule
-// defines its own.
+// Gives every record its execute function (through BindRecords), before
+// registration; each submodule's root defines its own.
 void BindExecuteFunctions();
 
 }  // namespace PluginCore::Commands

@@ -11,10 +11,3 @@ char* CopyString(const char* text);
 // The class-level delete of the program's host-heap objects.
 void Delete(void* block);
 }  // namespace HostHeap
-
-namespace HostConsole {
-// Prints one formatted line on the host's console.
-void Print(const char* format, ...) __attribute__((format(ms_printf, 1, 2)));
-// The host is in console mode: commands then echo their result line.
-bool IsActive();
-}  // namespace HostConsole

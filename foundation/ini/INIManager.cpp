@@ -16,7 +16,7 @@ INIManager* INIManager::GetSingleton() {
 
 void INIManager::AddSetting(INISetting* setting) { settings.push_back(setting); }
 
-void INIManager::Initialize() {
+void INIManager::Initialize(std::span<const SettingsRegistration> registrations) {
     iniPath = Utilities::GetOblivionDirectory() + "Data\\OBSE\\Plugins\\Brevint.ini";
     LOG(LogLevel::Message, "ZEL::INI::INIManager::Initialize", "Loading INI");
     g_log->Indent();
@@ -28,10 +28,7 @@ void INIManager::Initialize() {
         LOG(LogLevel::Message, "ZEL::INI::INIManager::Initialize", "INI File not found; Creating one...");
     }
 
-    ZEL::Menus::RegisterINISettings();
-    ZEL::Tiles::RegisterINISettings();
-    ZEL::Fonts::RegisterINISettings();
-    ZEL::XSkills::RegisterINISettings();
+    for (SettingsRegistration registerSettings : registrations) registerSettings();
 
     if (fileMissing)
         WriteAllSettings();

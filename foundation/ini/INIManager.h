@@ -1,6 +1,7 @@
 #pragma once
 // The one registry of settings: the components register theirs, then every
 // setting is read from the INI file, or all are written when the file is missing.
+#include <span>
 #include <string>
 #include <vector>
 
@@ -8,12 +9,17 @@
 
 namespace ZEL::INI {
 
+// A component's registration of its settings with the manager.
+using SettingsRegistration = void (*)();
+
 class INIManager {
 public:
     static INIManager* GetSingleton();
 
     void AddSetting(INISetting* setting);  // no duplicate test
-    void Initialize();
+    // Builds the path, runs the submodule's registrations in the order given,
+    // then reads every setting, or writes them all when the file is missing.
+    void Initialize(std::span<const SettingsRegistration> registrations);
     void WriteAllSettings();
     void ReadAllSettings();
 
@@ -27,9 +33,3 @@ private:
 };
 
 }  // namespace ZEL::INI
-
-// Each component's registration, called by the manager in this order.
-namespace ZEL::Menus { void RegisterINISettings(); }
-namespace ZEL::Tiles { void RegisterINISettings(); }
-namespace ZEL::Fonts { void RegisterINISettings(); }
-namespace ZEL::XSkills { void RegisterINISettings(); }

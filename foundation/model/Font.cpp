@@ -4,13 +4,8 @@
 
 #include "host/GameAddresses.h"
 
-FontManager* FontManager::GetSingleton() {
-    return Host::At<FontManager* __cdecl()>(Host::FontManager::GetSingleton)();
-}
-
 Font* Font::Construct(void* memory, uint32_t id, const char* path, bool flag) {
-    using Ctor = Font* __thiscall(void*, uint32_t, const char*, bool);
-    return Host::At<Ctor>(Host::Font::Construct)(memory, id, path, flag);
+    return Host::Font::Construct(static_cast<Font*>(memory), id, path, flag);
 }
 
 bool Font::GetBaseName(char* out, size_t size) const {

@@ -1,12 +1,7 @@
 #pragma once
-// The host's font object and font manager, as the extra fonts use them.
+// The host's font object, as the extra fonts use it.
 #include <cstddef>
 #include <cstdint>
-
-class FontManager {
-public:
-    static FontManager* GetSingleton();
-};
 
 class Font {
 public:

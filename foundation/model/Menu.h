@@ -1,18 +1,31 @@
 #pragma once
-// The host's menus: the base class as the program reads it, lookup by type, the
-// menu's named templates, opening from an XML file, and the menus the program
-// shows by the host's own functions.
+// The host's menu, base of all menus, as the program reads it: lookup by type,
+// the menu's named templates, opening from an XML file.
 #include <cstddef>
 #include <cstdint>
 
-#include "model/BSStringT.h"
 #include "model/Tile.h"
 
 class Menu {
 public:
-    // Virtual slots of the host's table the program calls.
-    enum Slot : uint32_t { kDestroy = 0, kClick = 3, kMouseover = 4, kDrag = 8, kScroll = 10, kUpdate = 11,
-                           kKeyInput = 12, kGetTypeID = 13 };
+    // The host's virtual table; the program calls slots 0 and 13, the menu hooks
+    // patch the event slots.
+    struct Vtable {
+        void(__thiscall* deletingDestructor)(Menu* self, uint32_t flags);  // 0: flag 1 destroys and frees
+        void* slot1;
+        void* slot2;
+        void* click;      // 3
+        void* mouseover;  // 4
+        void* slot5;
+        void* slot6;
+        void* slot7;
+        void* drag;       // 8
+        void* slot9;
+        void* scroll;     // 10
+        void* update;     // 11
+        void* keyInput;   // 12
+        uint32_t(__thiscall* getTypeID)(Menu* self);  // 13
+    };
 
     static Menu* GetByType(uint32_t menuType);
     static void CloseByType(uint32_t menuType, bool destroy);
@@ -28,16 +41,16 @@ public:
     Tile* CreateTileFromTemplate(Tile* parent, const char* templateName);
     // The named template, compared without regard to case; null when none.
     Tile::Template* FindTemplate(const char* name);
-    uint32_t GetTypeID();
+    uint32_t GetTypeID() { return vtable->getTypeID(this); }
     // Slot 0 with flag 1: destroys and frees the menu.
-    void Destroy();
+    void Destroy() { vtable->deletingDestructor(this, 1); }
 
     struct TemplateNode {
-        Tile::Template* item;
-        TemplateNode* next;
+        Tile::Template* item;  // +0x00 null ends the list
+        TemplateNode* next;    // +0x04
     };
 
-    void** vtable;             // +0x00
+    const Vtable* vtable;      // +0x00
     Tile* tile;                // +0x04 the menu's root tile, may be null
     TemplateNode templates;    // +0x08 the first node, embedded
     uint8_t unk10[0x10];
@@ -48,22 +61,13 @@ static_assert(offsetof(Menu, tile) == 0x04);
 static_assert(offsetof(Menu, templates) == 0x08);
 static_assert(offsetof(Menu, menuType) == 0x20);
 static_assert(offsetof(Menu, state) == 0x24);
-
-// Menus opened by the host's own functions.
-namespace GenericMenu { bool Show(const char* filePath); }
-namespace LevelUpMenu { void Show(); }
-namespace MagicPopupMenu { void Create(); }
-namespace MapMenu {
-void RefreshWorldMap();
-void UpdateLocalMap(void* mapMenu);
-}  // namespace MapMenu
-namespace TextEditMenu {
-void Show(const char* title, const char* text);
-void Close();
-// Opens the menu with its text delivered into `result` (cleared first).
-void ShowWithResult(const char* title, const char* text, BSStringT* result);
-// Where the menu delivers its text: the last result given, else the host's own.
-BSStringT* GetResultString();
-// Forgets the result given, so the host's own string serves again.
-void ForgetResultString();
-}  // namespace TextEditMenu
+static_assert(offsetof(Menu::TemplateNode, next) == 0x04);
+static_assert(sizeof(Menu::TemplateNode) == 0x08);
+static_assert(offsetof(Menu::Vtable, click) == 3 * 4);
+static_assert(offsetof(Menu::Vtable, mouseover) == 4 * 4);
+static_assert(offsetof(Menu::Vtable, drag) == 8 * 4);
+static_assert(offsetof(Menu::Vtable, scroll) == 10 * 4);
+static_assert(offsetof(Menu::Vtable, update) == 11 * 4);
+static_assert(offsetof(Menu::Vtable, keyInput) == 12 * 4);
+static_assert(offsetof(Menu::Vtable, getTypeID) == 13 * 4);
+static_assert(sizeof(Menu::Vtable) == 14 * 4);

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "NiTypes/NiTList.h"
+#include "host/HostConstants.h"
 #include "model/BSStringT.h"
 
 class Menu;
@@ -100,7 +101,8 @@ public:
     static TileAction* FindAction(Tile* tile, uint32_t traitID);
 
     const Vtable* vtable;           // +0x00
-    uint8_t flags[4] = {};          // +0x04 byte +0x07 is the program's: 0x01 tile id, 0x02 behaviour systems
+    uint8_t hostFlags[3] = {};      // +0x04
+    uint8_t ownFlags = 0;           // +0x07 TileFlag bits, the program's
     Name name;                      // +0x08
     Tile* parent = nullptr;         // +0x10 null at the top of a tree
     NiTList<Value*> values;         // +0x14
@@ -108,12 +110,10 @@ public:
     TileAction* actions = nullptr;  // +0x28 first running action
     uint32_t changeFlags = 0;       // +0x2C
     NiTList<Tile*> children;        // +0x30
-
-private:
-    void HostDestructorBody();
 };
 static_assert(sizeof(Tile) == 0x40);
-static_assert(offsetof(Tile, flags) == 0x04);
+static_assert(offsetof(Tile, hostFlags) == 0x04);
+static_assert(offsetof(Tile, ownFlags) == 0x07);
 static_assert(offsetof(Tile, name) == 0x08);
 static_assert(offsetof(Tile, parent) == 0x10);
 static_assert(offsetof(Tile, values) == 0x14);
@@ -126,11 +126,3 @@ static_assert(offsetof(Tile, changeFlags) == 0x2C);
 static_assert(offsetof(Tile, children) == 0x30);
 static_assert(offsetof(Tile, children) + offsetof(NiTList<Tile*>, m_uiCount) == 0x3C);
 static_assert(sizeof(Tile::Vtable) == 7 * 4);
-
-namespace TileType {
-constexpr uint32_t Image = 902;
-constexpr uint32_t Text = 903;
-constexpr uint32_t Animated = 904;
-constexpr uint32_t Menu = 905;
-constexpr uint32_t Link = 906;
-}  // namespace TileType

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "host/HostConstants.h"
 #include "text/Tokenizer.h"
 
 namespace Utilities {

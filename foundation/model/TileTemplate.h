@@ -1,5 +1,6 @@
 #pragma once
-// Named tile templates of a menu's XML and the host object that keeps them.
+// A named tile template of a menu's XML: its name, the host object that keeps
+// it, and its XML items.
 #include <cstddef>
 #include <cstdint>
 
@@ -17,16 +18,4 @@ struct Tile::Template {
 };
 static_assert(offsetof(Tile::Template, owner) == 0x08);
 static_assert(offsetof(Tile::Template, items) == 0x0C);
-
-// Only the host's find and create functions know its whole layout; the program
-// reads the two words below.
-struct TemplateOwner {
-    Tile::Template* CreateTemplate(const char* name);
-    Tile::Template* FindTemplate(const char* name);
-
-    uint32_t hostWords[2];   // +0x00
-    Tile::Template* first;   // +0x08 first template (data word of the list's first node)
-    void* next;              // +0x0C that node's next; also where the template being defined is kept
-};
-static_assert(offsetof(TemplateOwner, first) == 0x08);
-static_assert(offsetof(TemplateOwner, next) == 0x0C);
+static_assert(sizeof(Tile::Template) == 0x1C);

@@ -2,28 +2,24 @@
 
 #include "host/GameAddresses.h"
 #include "host/HostHeap.h"
+#include "model/TileValueOperator.h"
 
-// Host functions, one call site per address.
+// Host functions.
 
-void Tile::Value::SetFloat(float number) {
-    Host::At<void __thiscall(Value*, float)>(Host::TileValue::SetFloat)(this, number);
-}
+void Tile::Value::SetFloat(float number) { Host::TileValue::SetFloat(this, number); }
 
-void Tile::Value::SetString(const char* text) {
-    Host::At<void __thiscall(Value*, const char*)>(Host::TileValue::SetString)(this, text);
-}
+void Tile::Value::SetString(const char* text) { Host::TileValue::SetString(this, text); }
 
-void Tile::Value::ClearOperators() { Host::At<void __thiscall(Value*)>(Host::TileValue::ClearOperators)(this); }
+void Tile::Value::ClearOperators() { Host::TileValue::ClearOperators(this); }
 
-void Tile::Value::Update(bool notify) { Host::At<void __thiscall(Value*, bool)>(Host::TileValue::Update)(this, notify); }
+void Tile::Value::Update(bool notify) { Host::TileValue::Update(this, notify); }
 
 void Tile::Value::AddFloatOperator(float operand, uint32_t opcode) {
-    Host::At<void __thiscall(Value*, float, uint32_t)>(Host::TileValue::AddFloatOperator)(this, operand, opcode);
+    Host::TileValue::AddFloatOperator(this, operand, opcode);
 }
 
 void Tile::Value::AddRefOperator(Tile* source, uint32_t traitID, uint32_t opcode) {
-    Host::At<void __thiscall(Value*, Tile*, uint32_t, uint32_t)>(Host::TileValue::AddRefOperator)(this, source,
-                                                                                                  traitID, opcode);
+    Host::TileValue::AddRefOperator(this, source, traitID, opcode);
 }
 
 // The program's own.
@@ -70,10 +66,4 @@ Tile::Value::Operator* Tile::Value::AddStringOperator(const char* operand, uint1
     }
     Update(false);
     return node;
-}
-
-Tile::Value* Tile::Value::Operator::GetOwnerValue() {
-    Operator* head = this;
-    while (head->previous) head = head->previous;
-    return static_cast<Value*>(head->operand);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // A tile's attribute: a number or a text under one trait id, optionally computed
-// by a chain of operators. Host layout.
+// by a chain of operators (model/TileValueOperator.h). Host layout.
 #include <cstddef>
 #include <cstdint>
 
@@ -8,19 +8,7 @@
 #include "model/Tile.h"
 
 struct Tile::Value {
-    // One node of the operator chain, on the host heap. The chain's first node is
-    // the host's own head node, whose operand points back at the owning value.
-    struct Operator {
-        Operator* previous;  // +0x00
-        Operator* next;      // +0x04
-        void* operand;       // +0x08 head: the owning value; string operand: a host-heap copy
-        uint16_t opcode;     // +0x0C
-        uint8_t isString;    // +0x0E
-        uint8_t pad;         // +0x0F
-        uint32_t zero[2];    // +0x10, +0x14
-
-        Value* GetOwnerValue();
-    };
+    struct Operator;
 
     // Host functions.
     void SetFloat(float number);
@@ -57,9 +45,3 @@ static_assert(offsetof(Tile::Value, hostWord) == 0x14);
 static_assert(offsetof(Tile::Value, traitID) == 0x18);
 static_assert(offsetof(Tile::Value, numeric) == 0x1A);
 static_assert(offsetof(Tile::Value, placeholder) == 0x1B);
-static_assert(sizeof(Tile::Value::Operator) == 24);
-static_assert(offsetof(Tile::Value::Operator, next) == 0x04);
-static_assert(offsetof(Tile::Value::Operator, operand) == 0x08);
-static_assert(offsetof(Tile::Value::Operator, opcode) == 0x0C);
-static_assert(offsetof(Tile::Value::Operator, isString) == 0x0E);
-static_assert(offsetof(Tile::Value::Operator, zero) == 0x10);

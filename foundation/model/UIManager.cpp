@@ -1,19 +1,17 @@
 #include "model/UIManager.h"
 
 #include "host/GameAddresses.h"
+#include "host/HostConstants.h"
+#include "model/ActionRecord.h"
 #include "model/Tile.h"
-#include "model/TileAction.h"
-#include "model/TileTraits.h"
 
-UIManager* UIManager::GetSingleton() {
-    return Host::At<UIManager* __cdecl(bool, bool)>(Host::UIManager::GetSingleton)(false, true);
-}
+UIManager* UIManager::GetSingleton() { return Host::UIManager::GetSingleton(false, true); }
 
-bool UIManager::IsMenuMode() { return Host::At<bool __cdecl()>(Host::UIManager::IsMenuMode)(); }
+bool UIManager::IsMenuMode() { return Host::UIManager::IsMenuMode(); }
 
-float UIManager::GetUIWidth() { return Host::At<float __cdecl()>(Host::UIManager::GetUIWidth)(); }
+float UIManager::GetUIWidth() { return Host::UIManager::GetUIWidth(); }
 
-float UIManager::GetUIHeight() { return Host::At<float __cdecl()>(Host::UIManager::GetUIHeight)(); }
+float UIManager::GetUIHeight() { return Host::UIManager::GetUIHeight(); }
 
 bool UIManager::GetUISize(float* width, float* height) {
     if (!width && !height) return false;
@@ -27,9 +25,7 @@ bool UIManager::GetUISize(float* width, float* height) {
     return true;
 }
 
-void UIManager::SetCursorImage(const char* path) {
-    Host::At<void __thiscall(UIManager*, const char*)>(Host::UIManager::SetCursorImage)(this, path);
-}
+void UIManager::SetCursorImage(const char* path) { Host::UIManager::SetCursorImage(this, path); }
 
 const char* UIManager::GetCursorImage() { return cursor ? cursor->GetString(TileTrait::FileName) : nullptr; }
 
@@ -41,8 +37,8 @@ ActionRecord* UIManager::FindActionRecord(TileAction* action) {
 }
 
 float UIManager::GetCursorPos(int axis, int mode) {
-    const uint32_t screenW = Host::GlobalAt<uint32_t>(Host::Screen::Width);
-    const uint32_t screenH = Host::GlobalAt<uint32_t>(Host::Screen::Height);
+    const uint32_t screenW = *Host::Screen::Width;
+    const uint32_t screenH = *Host::Screen::Height;
     const float uiW = GetUIWidth();
     const float uiH = GetUIHeight();
     float fraction, screen, ui;
@@ -63,10 +59,4 @@ float UIManager::GetCursorPos(int axis, int mode) {
         case 2: return fraction * ui;
         default: return -1.0f;
     }
-}
-
-bool TileAction::IsHostPaused() { return Host::GlobalAt<uint8_t>(Host::TileAction::PausedByte) != 0; }
-
-void TileAction::Unregister(TileAction* action) {
-    Host::At<void __cdecl(TileAction*)>(Host::TileAction::Unregister)(action);
 }

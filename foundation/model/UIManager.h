@@ -6,20 +6,8 @@
 
 class Tile;
 class Menu;
+struct ActionRecord;
 struct TileAction;
-
-// One running tile action, chained from the manager.
-struct ActionRecord {
-    TileAction* action;  // +0x00
-    float elapsed;       // +0x04
-    uint32_t unk08;      // +0x08
-    ActionRecord* next;  // +0x0C
-    uint32_t unk10;      // +0x10
-    uint8_t mode;        // +0x14 0 runs always, 1 stops while the host is paused, 2+ also in menu mode
-    uint8_t pad15[3];
-};
-static_assert(offsetof(ActionRecord, next) == 0x0C);
-static_assert(offsetof(ActionRecord, mode) == 0x14);
 
 class UIManager {
 public:

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "commands/CommandConstants.h"
 #include "commands/CommandRecords.h"
 #include "extender/CommandTable.h"
 #include "extender/FakeExtender.h"
@@ -69,8 +70,11 @@ bool SplitLine(const std::string& line, std::string& name, std::vector<Argument>
     return !name.empty();
 }
 
+using PluginCore::Commands::kFormatVariables;
+
 bool IsFormatCommand(const CommandInfo& info) {
-    return info.numParams >= 21 && info.params && info.params[0].typeId == 0 &&
+    return info.numParams >= 1 + kFormatVariables && info.params &&
+           info.params[0].typeId == PluginCore::Commands::ParamType::String &&
            std::strcmp(info.params[0].name, "format string") == 0;
 }
 
@@ -82,7 +86,7 @@ bool CheckCount(const CommandInfo& info, const std::vector<Argument>& args, std:
     size_t needed = required;
     if (IsFormatCommand(info)) {
         int variables = args.empty() || args[0].kind != Argument::Text ? 0 : ScriptData::CountFormatVariables(args[0].text);
-        allowed = info.numParams - 20 + variables;
+        allowed = info.numParams - kFormatVariables + variables;
         needed = required + variables;
     }
     if (args.size() < needed || args.size() > allowed) {

@@ -6,10 +6,15 @@
 #include <map>
 
 #include "PluginAPI.h"
+#include "commands/CommandConstants.h"
 #include "commands/CommandRecords.h"
 
 namespace HostSim::ScriptData {
 namespace {
+
+namespace ParamType = PluginCore::Commands::ParamType;
+using PluginCore::Commands::kFormatBufferSize;
+using PluginCore::Commands::kFormatVariables;
 
 std::map<uint32_t, void*>& Forms() {
     static std::map<uint32_t, void*> forms;
@@ -61,19 +66,19 @@ private:
 bool Store(const CommandParam& param, const Argument& arg, void* output) {
     if (!output) return false;
     switch (param.typeId) {
-        case 0:  // text: the caller's character buffer
+        case ParamType::String:  // the caller's character buffer
             if (arg.kind != Argument::Text) return false;
             std::memcpy(output, arg.text.c_str(), arg.text.size() + 1);
             return true;
-        case 1:  // integer
+        case ParamType::Integer:
             if (arg.kind != Argument::Number) return false;
             *static_cast<int32_t*>(output) = static_cast<int32_t>(arg.number);
             return true;
-        case 2:  // float
+        case ParamType::Float:
             if (arg.kind != Argument::Number) return false;
             *static_cast<float*>(output) = static_cast<float>(arg.number);
             return true;
-        case 8:  // axis: a character
+        case ParamType::Axis:  // a character
             if (arg.kind != Argument::Text || arg.text.empty()) return false;
             *static_cast<char*>(output) = arg.text[0];
             return true;
@@ -117,8 +122,6 @@ bool __cdecl ExtenderExtractArgs(void* params, void* scriptData, uint32_t* opcod
 bool __cdecl ExtenderExtractFormatStringArgs(uint32_t formatParamIndex, char* buffer, void* params, void* scriptData,
                                              uint32_t* opcodeOffset, void* script, void* eventList,
                                              uint32_t numParams, ...) {
-    constexpr size_t kBufferSize = 16384;  // what every caller hands over
-    constexpr uint32_t kVariables = 20;
     Reader reader(scriptData, opcodeOffset);
     Argument format;
     if (formatParamIndex != 0 || !reader.Next(format) || format.kind != Argument::Text) return false;
@@ -129,14 +132,15 @@ bool __cdecl ExtenderExtractFormatStringArgs(uint32_t formatParamIndex, char* bu
         variables.push_back(variable.number);
     }
     std::string text = Format(format.text, variables);
-    size_t length = text.size() < kBufferSize - 1 ? text.size() : kBufferSize - 1;
+    // Every caller hands over a buffer of this size.
+    size_t length = text.size() < kFormatBufferSize - 1 ? text.size() : kFormatBufferSize - 1;
     std::memcpy(buffer, text.data(), length);
     buffer[length] = 0;
-    int own = static_cast<int>(numParams) - 1 - static_cast<int>(kVariables);
+    int own = static_cast<int>(numParams) - 1 - static_cast<int>(kFormatVariables);
     if (own <= 0) return reader.Remaining() == 0;
     va_list outputs;
     va_start(outputs, numParams);
-    bool ok = DecodeInto(reader, static_cast<CommandParam*>(params), 1 + kVariables, own, outputs);
+    bool ok = DecodeInto(reader, static_cast<CommandParam*>(params), 1 + kFormatVariables, own, outputs);
     va_end(outputs);
     return ok;
 }

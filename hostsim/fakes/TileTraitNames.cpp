@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "fakes/Tiles.h"
+#include "host/HostConstants.h"
 
 namespace HostSim::Tiles {
 namespace {
@@ -14,14 +15,35 @@ struct TraitName {
     uint32_t id;
 };
 const TraitName kTraitNames[] = {
-    {"visible", 4001},    {"locus", 4006},      {"depth", 4011},         {"y", 4012},
-    {"x", 4013},          {"user0", 4014},      {"user1", 4015},         {"user2", 4016},
-    {"user3", 4017},      {"user4", 4018},      {"user5", 4019},         {"user6", 4020},
-    {"user7", 4021},      {"user8", 4022},      {"target", 4041},        {"height", 4042},
-    {"width", 4043},      {"string", 4062},     {"filename", 4070},      {"focus", 4098},
-    {"focussize", 4099},  {"rotation", 4101},   {"pivot", 4104},         {"locusx", 4105},
-    {"locusy", 4106},     {"locusdepth", 4107}, {"locusrotation", 4108}, {"ratio", 4109},
-    {"animtime", 4110},
+    {"visible", TileTrait::Visible},
+    {"locus", TileTrait::Locus},
+    {"depth", TileTrait::Depth},
+    {"y", TileTrait::Y},
+    {"x", TileTrait::X},
+    {"user0", TileTrait::User0},
+    {"user1", TileTrait::User0 + 1},
+    {"user2", TileTrait::User0 + 2},
+    {"user3", TileTrait::User0 + 3},
+    {"user4", TileTrait::User0 + 4},
+    {"user5", TileTrait::User0 + 5},
+    {"user6", TileTrait::User0 + 6},
+    {"user7", TileTrait::User0 + 7},
+    {"user8", TileTrait::User0 + 8},
+    {"target", TileTrait::Trait4041},
+    {"height", TileTrait::Height},
+    {"width", TileTrait::Width},
+    {"string", TileTrait::String},
+    {"filename", TileTrait::FileName},
+    {"focus", TileTrait::Focus},
+    {"focussize", TileTrait::FocusSize},
+    {"rotation", TileTrait::Rotation},
+    {"rotationp", TileTrait::RotationP},
+    {"locusx", TileTrait::LocusX},
+    {"locusy", TileTrait::LocusY},
+    {"locusdepth", TileTrait::LocusDepth},
+    {"locusrotation", TileTrait::LocusRotation},
+    {"ratio", TileTrait::Ratio},
+    {"animtime", TileTrait::AnimTime},
 };
 
 std::vector<std::string>& UserTraits() {

@@ -6,6 +6,7 @@
 
 #include "fakes/TileInternals.h"
 #include "fakes/Tiles.h"
+#include "host/HostConstants.h"
 
 namespace HostSim::Tiles {
 using namespace Internal;
@@ -176,9 +177,9 @@ void __thiscall HostFake_TileValue_Update(Value* value, bool notify) {
     for (const Operator* op = value->operators->next; op; op = op->next) {
         Operand operand = Read(op);
         switch (op->opcode) {
-            case kOpCopy: result = operand; break;
-            case kOpAdd: result.number += operand.number; break;
-            case kOpSub: result.number -= operand.number; break;
+            case TileOperator::Copy: result = operand; break;
+            case TileOperator::Add: result.number += operand.number; break;
+            case TileOperator::Subtract: result.number -= operand.number; break;
             default: break;
         }
     }

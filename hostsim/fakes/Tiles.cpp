@@ -3,10 +3,12 @@
 #include "fakes/Tiles.h"
 
 #include <cstring>
+#include <iterator>
 #include <utility>
 
 #include "fakes/TileInternals.h"
 #include "fakes/UI.h"
+#include "host/HostConstants.h"
 
 extern "C" void __cdecl HostFake_TileAction_Unregister(void* action);
 
@@ -40,7 +42,8 @@ using DeletingSlot = void(__thiscall*)(Tile*, uint32_t);
 // --- host tiles -----------------------------------------------------------
 const char* TypeName(uint32_t type) {
     static const char* const names[] = {"RECT", "IMAGE", "TEXT", "NIF", "MENU", "LINK", "WINDOW"};
-    return type >= 901 && type <= 907 ? names[type - 901] : "";
+    static_assert(std::size(names) == TileType::Last - TileType::First + 1);
+    return type >= TileType::First && type <= TileType::Last ? names[type - TileType::First] : "";
 }
 
 void Link(Tile* tile, Tile* parent) {
@@ -73,17 +76,13 @@ struct TileSlots {
         reinterpret_cast<void*>(&Slot6)};
 };
 
+template <uint32_t... Offsets>
+void* const* VtableFor(uint32_t type, std::integer_sequence<uint32_t, Offsets...>) {
+    void* const* const tables[] = {TileSlots<TileType::First + Offsets>::vtable...};
+    return type >= TileType::First && type <= TileType::Last ? tables[type - TileType::First] : nullptr;
+}
 void* const* VtableFor(uint32_t type) {
-    switch (type) {
-        case 901: return TileSlots<901>::vtable;
-        case 902: return TileSlots<902>::vtable;
-        case 903: return TileSlots<903>::vtable;
-        case 904: return TileSlots<904>::vtable;
-        case 905: return TileSlots<905>::vtable;
-        case 906: return TileSlots<906>::vtable;
-        case 907: return TileSlots<907>::vtable;
-        default: return nullptr;
-    }
+    return VtableFor(type, std::make_integer_sequence<uint32_t, TileType::Last - TileType::First + 1>{});
 }
 
 float SumUp(Tile* tile, uint32_t trait) {
@@ -235,20 +234,19 @@ void __thiscall HostFake_Tile_DestructorBody(Tile* tile) {
     }
     tile->actions = nullptr;
     // The tile id a dying tile holds is dropped by whoever registered it.
-    constexpr uint8_t kHasTileID = 0x01;
-    if ((tile->flags[3] & kHasTileID) && HostSim::Tiles::TileIdRelease()) {
+    if ((tile->flags[3] & TileFlag::HasTileID) && HostSim::Tiles::TileIdRelease()) {
         HostSim::Tiles::TileIdRelease()(tile);
-        tile->flags[3] &= static_cast<uint8_t>(~kHasTileID);
+        tile->flags[3] &= static_cast<uint8_t>(~TileFlag::HasTileID);
     }
 }
 
-float __thiscall HostFake_Tile_GetLocusX(Tile* tile) { return SumUp(tile, 4013); }
-float __thiscall HostFake_Tile_GetLocusY(Tile* tile) { return SumUp(tile, 4012); }
-float __thiscall HostFake_Tile_GetLocusDepth(Tile* tile) { return SumUp(tile, 4011); }
+float __thiscall HostFake_Tile_GetLocusX(Tile* tile) { return SumUp(tile, TileTrait::X); }
+float __thiscall HostFake_Tile_GetLocusY(Tile* tile) { return SumUp(tile, TileTrait::Y); }
+float __thiscall HostFake_Tile_GetLocusDepth(Tile* tile) { return SumUp(tile, TileTrait::Depth); }
 
 void* __thiscall HostFake_Tile_GetMenu(Tile* tile) {
     for (; tile; tile = tile->parent)
-        if (TypeOf(tile) == 905) return tile->menu;
+        if (TypeOf(tile) == TileType::Menu) return tile->menu;
     return nullptr;
 }
 

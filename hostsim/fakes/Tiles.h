@@ -10,14 +10,9 @@
 
 namespace HostSim::Tiles {
 
-// Operator codes the simulated host evaluates in Value::Update.
-constexpr uint16_t kOpCopy = 2001;
-constexpr uint16_t kOpAdd = 2002;
-constexpr uint16_t kOpSub = 2003;
-
 constexpr uint32_t kFirstUserTrait = 10000;  // ids of "_" traits, in registration order
 
-// A host tile of type 901..907 under parent (null: a new tree), named.
+// A host tile of a type TileType::First..Last under parent (null: a new tree), named.
 void* MakeTile(void* parent, uint32_t type, const char* name);
 template <typename T>
 T* MakeTile(T* parent, uint32_t type, const char* name) {

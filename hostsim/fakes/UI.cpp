@@ -1,7 +1,5 @@
 #include "fakes/UI.h"
 
-#include "fakes/Tiles.h"
-
 #include <windows.h>
 
 #include <algorithm>
@@ -9,17 +7,21 @@
 #include <cstdio>
 #include <cstring>
 
-#include "model/Font.h"
-#include "model/Menu.h"
-#include "model/TileAction.h"
-#include "model/UIManager.h"
+#include "fakes/Tiles.h"
+
+using HostSim::UI::Layout::ActionRecord;
+using HostSim::UI::Layout::FileFinder;
+using HostSim::UI::Layout::Font;
+using HostSim::UI::Layout::FontManager;
+using HostSim::UI::Layout::Menu;
+using HostSim::UI::Layout::String;
 
 extern "C" {
 extern uint32_t HostGlobal_Screen_Width;
 extern uint32_t HostGlobal_Screen_Height;
 extern uint8_t HostGlobal_TileAction_PausedByte;
-extern void* HostGlobal_FileFinder_Instance;
-extern BSStringT HostGlobal_TextEditMenu_ResultString;
+extern FileFinder* HostGlobal_FileFinder_Instance;
+extern String HostGlobal_TextEditMenu_ResultString;
 void* __cdecl HostFake_Heap_Allocate(uint32_t size);
 void __cdecl HostFake_Heap_Free(void* block);
 }
@@ -27,13 +29,13 @@ void __cdecl HostFake_Heap_Free(void* block);
 namespace HostSim::UI {
 namespace {
 
-alignas(16) uint8_t g_managerBytes[sizeof(::UIManager)];
+Layout::Manager g_manager;
 float g_uiWidth = 1280.0f, g_uiHeight = 960.0f;
 bool g_menuMode = false;
 std::vector<std::string> g_calls;
 std::vector<Menu*> g_open;
-std::vector<const Menu*> g_destroyed;
-uint8_t g_fontManager[0x100];
+std::vector<const void*> g_destroyed;
+FontManager g_fontManager;
 
 void Call(const char* format, ...) {
     char text[512];
@@ -50,28 +52,27 @@ void __thiscall MenuDestroy(Menu* menu, uint32_t flags) {
     CloseMenu(menu);
     g_destroyed.push_back(menu);
     if (menu->tile) {
-        Tile* root = menu->tile;
+        void* root = menu->tile;
         menu->tile = nullptr;
-        using DeleteFn = void(__thiscall*)(Tile*, uint32_t);
-        (*reinterpret_cast<DeleteFn**>(root))[0](root, 1);  // the tile's own slot 0
+        Tiles::DestroyTile(root);
     }
     if (flags & 1) HostFake_Heap_Free(menu);
 }
-uint32_t __thiscall MenuGetTypeID(Menu* menu) { return menu->menuType; }
-void* g_menuTable[14] = {reinterpret_cast<void*>(&MenuDestroy), nullptr, nullptr, nullptr, nullptr, nullptr,
-                         nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                         reinterpret_cast<void*>(&MenuGetTypeID)};
+uint32_t __thiscall MenuGetTypeID(Menu* menu) { return menu->type; }
+void* const g_menuTable[14] = {reinterpret_cast<void*>(&MenuDestroy), nullptr, nullptr, nullptr, nullptr,
+                               nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                               reinterpret_cast<void*>(&MenuGetTypeID)};
 
 // The host's file system: loose files relative to the current folder.
-uint32_t __thiscall FileExists(void*, const char* path, uint32_t, uint32_t, int32_t) {
+uint32_t __thiscall FileExists(FileFinder*, const char* path, uint32_t, uint32_t, int32_t) {
     return path && GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES;
 }
-void* g_fileFinderTable[2] = {nullptr, reinterpret_cast<void*>(&FileExists)};
-void* g_fileFinder[1] = {g_fileFinderTable};
+void* const g_fileFinderTable[2] = {nullptr, reinterpret_cast<void*>(&FileExists)};
+FileFinder g_fileFinder{g_fileFinderTable};
 
 }  // namespace
 
-::UIManager& Manager() { return *reinterpret_cast<::UIManager*>(g_managerBytes); }
+Layout::Manager& Manager() { return g_manager; }
 void SetScreenSize(uint32_t width, uint32_t height) {
     HostGlobal_Screen_Width = width;
     HostGlobal_Screen_Height = height;
@@ -82,34 +83,36 @@ void SetUISize(float width, float height) {
 }
 void SetMenuMode(bool on) { g_menuMode = on; }
 void SetHostPaused(bool paused) { HostGlobal_TileAction_PausedByte = paused ? 1 : 0; }
+Layout::String* TextEditResultString() { return &HostGlobal_TextEditMenu_ResultString; }
 const std::vector<std::string>& Calls() { return g_calls; }
 void ClearCalls() { g_calls.clear(); }
 
-Menu* MakeMenu(uint32_t menuType, Tile* root) {
-    auto* menu = static_cast<Menu*>(HostFake_Heap_Allocate(0x40));
-    std::memset(menu, 0, 0x40);
+void* MakeMenu(uint32_t menuType, void* root) {
+    auto* menu = static_cast<Menu*>(HostFake_Heap_Allocate(sizeof(Menu)));
+    std::memset(menu, 0, sizeof(Menu));
     menu->vtable = g_menuTable;
     menu->tile = root;
-    menu->menuType = menuType;
-    if (root) HostSim::Tiles::SetMenu(root, menu);
+    menu->type = menuType;
+    if (root) Tiles::SetMenu(root, menu);
     return menu;
 }
-void OpenMenu(Menu* menu) {
-    if (std::find(g_open.begin(), g_open.end(), menu) == g_open.end()) g_open.push_back(menu);
+void OpenMenu(void* menu) {
+    auto* m = static_cast<Menu*>(menu);
+    if (std::find(g_open.begin(), g_open.end(), m) == g_open.end()) g_open.push_back(m);
 }
-void CloseMenu(Menu* menu) { g_open.erase(std::remove(g_open.begin(), g_open.end(), menu), g_open.end()); }
-bool IsDestroyed(const Menu* menu) { return std::find(g_destroyed.begin(), g_destroyed.end(), menu) != g_destroyed.end(); }
+void CloseMenu(void* menu) { g_open.erase(std::remove(g_open.begin(), g_open.end(), menu), g_open.end()); }
+bool IsDestroyed(const void* menu) { return std::find(g_destroyed.begin(), g_destroyed.end(), menu) != g_destroyed.end(); }
 
 void AddActionRecord(void* action) {
     auto* record = static_cast<ActionRecord*>(HostFake_Heap_Allocate(sizeof(ActionRecord)));
     std::memset(record, 0, sizeof(ActionRecord));
-    record->action = static_cast<TileAction*>(action);
-    record->next = Manager().actions;
-    Manager().actions = record;
+    record->action = action;
+    record->next = g_manager.actions;
+    g_manager.actions = record;
 }
 
 void Reset() {
-    std::memset(g_managerBytes, 0, sizeof g_managerBytes);
+    g_manager = {};
     g_uiWidth = 1280.0f;
     g_uiHeight = 960.0f;
     g_menuMode = false;
@@ -118,7 +121,7 @@ void Reset() {
     g_destroyed.clear();
     SetScreenSize(1280, 720);
     SetHostPaused(false);
-    HostGlobal_FileFinder_Instance = g_fileFinder;
+    HostGlobal_FileFinder_Instance = &g_fileFinder;
 }
 
 }  // namespace HostSim::UI
@@ -127,11 +130,11 @@ using namespace HostSim::UI;
 
 extern "C" {
 
-::UIManager* __cdecl HostFake_UIManager_GetSingleton(bool, bool) { return &Manager(); }
+Layout::Manager* __cdecl HostFake_UIManager_GetSingleton(bool, bool) { return &Manager(); }
 bool __cdecl HostFake_UIManager_IsMenuMode() { return g_menuMode; }
 float __cdecl HostFake_UIManager_GetUIWidth() { return g_uiWidth; }
 float __cdecl HostFake_UIManager_GetUIHeight() { return g_uiHeight; }
-void __thiscall HostFake_UIManager_SetCursorImage(::UIManager*, const char* path) {
+void __thiscall HostFake_UIManager_SetCursorImage(Layout::Manager*, const char* path) {
     Call("UIManager::SetCursorImage(%s)", path ? path : "(null)");
 }
 
@@ -147,21 +150,21 @@ void __cdecl HostFake_TileAction_Unregister(void* action) {
 }
 
 void __thiscall HostFake_Menu_Close(Menu* menu) {
-    Call("Menu::Close(%u)", menu->menuType);
+    Call("Menu::Close(%u)", menu->type);
     CloseMenu(menu);
 }
-void __thiscall HostFake_Menu_RegisterTile(Menu* menu, Tile*) { Call("Menu::RegisterTile(%u)", menu->menuType); }
+void __thiscall HostFake_Menu_RegisterTile(Menu* menu, void*) { Call("Menu::RegisterTile(%u)", menu->type); }
 void __thiscall HostFake_Menu_Activate(Menu* menu, int) {
-    Call("Menu::Activate(%u)", menu->menuType);
+    Call("Menu::Activate(%u)", menu->type);
     OpenMenu(menu);
 }
-Tile* __thiscall HostFake_Menu_CreateTileFromTemplate(Menu* menu, Tile*, const char* name, int) {
-    Call("Menu::CreateTileFromTemplate(%u, %s)", menu->menuType, name ? name : "(null)");
+void* __thiscall HostFake_Menu_CreateTileFromTemplate(Menu* menu, void*, const char* name, int) {
+    Call("Menu::CreateTileFromTemplate(%u, %s)", menu->type, name ? name : "(null)");
     return nullptr;  // the simulator's menus carry no template items
 }
-Tile* __cdecl HostFake_Menu_GetRootTileByType(uint32_t menuType) {
+void* __cdecl HostFake_Menu_GetRootTileByType(uint32_t menuType) {
     for (Menu* menu : g_open)
-        if (menu->menuType == menuType) return menu->tile;
+        if (menu->type == menuType) return menu->tile;
     return nullptr;
 }
 
@@ -171,18 +174,18 @@ bool __cdecl HostFake_GenericMenu_Show(const char* path, int, int, int, int) {
 }
 void __cdecl HostFake_LevelUpMenu_Show() { Call("LevelUpMenu::Show()"); }
 void __cdecl HostFake_MagicPopupMenu_Create() { Call("MagicPopupMenu::Create()"); }
-void __thiscall HostFake_MapMenu_UpdateLocalMap(void*) { Call("MapMenu::UpdateLocalMap()"); }
+void __thiscall HostFake_MapMenu_UpdateLocalMap(Menu*) { Call("MapMenu::UpdateLocalMap()"); }
 void __cdecl HostFake_MapMenu_RefreshWorldMap() { Call("MapMenu::RefreshWorldMap()"); }
 void __cdecl HostFake_TextEditMenu_Show(const char* title, const char* text) {
     Call("TextEditMenu::Show(%s, %s)", title ? title : "(null)", text ? text : "(null)");
 }
 void __cdecl HostFake_TextEditMenu_Close() { Call("TextEditMenu::Close()"); }
 
-FontManager* __cdecl HostFake_FontManager_GetSingleton() { return reinterpret_cast<FontManager*>(g_fontManager); }
+FontManager* __cdecl HostFake_FontManager_GetSingleton() { return &g_fontManager; }
 
 // A font loads when its file is there; the path is kept as the host keeps it.
 Font* __thiscall HostFake_Font_Construct(Font* font, uint32_t id, const char* path, bool) {
-    std::memset(font, 0, Font::kSize);
+    std::memset(font, 0, sizeof(Font));
     size_t n = path ? std::strlen(path) : 0;
     font->path = static_cast<char*>(HostFake_Heap_Allocate(static_cast<uint32_t>(n + 1)));
     std::memcpy(font->path, path ? path : "", n + 1);

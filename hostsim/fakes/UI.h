@@ -2,22 +2,22 @@
 // The host's user-interface services as the simulator plays them: the manager
 // singleton with its fields, open menus by type, screen size, pause and menu
 // mode, the file-exists object, fonts, and a record of the calls whose effect is
-// drawing or opening a menu.
+// drawing or opening a menu. Objects are the simulator's own (fakes/UILayout.h).
 #include <cstdint>
 #include <string>
 #include <vector>
 
-class UIManager;
-class Menu;
-class Tile;
+#include "fakes/UILayout.h"
 
 namespace HostSim::UI {
 
-UIManager& Manager();
+Layout::Manager& Manager();
 void SetScreenSize(uint32_t width, uint32_t height);
 void SetUISize(float width, float height);
 void SetMenuMode(bool on);
 void SetHostPaused(bool paused);
+// The host's own string that receives the text-edit menu's text.
+Layout::String* TextEditResultString();
 
 // Calls the program made that only draw or open something: "Name(args)".
 const std::vector<std::string>& Calls();
@@ -26,10 +26,14 @@ void ClearCalls();
 // A menu object of the given type with host-side table (slot 0 destroys, slot 13
 // answers the type) on the given root tile (which gets it at +0x44); it counts as
 // open once registered with OpenMenu.
-Menu* MakeMenu(uint32_t menuType, Tile* root);
-void OpenMenu(Menu* menu);
-void CloseMenu(Menu* menu);
-bool IsDestroyed(const Menu* menu);
+void* MakeMenu(uint32_t menuType, void* root);
+template <typename T>
+T* MakeMenu(uint32_t menuType, void* root) {
+    return static_cast<T*>(MakeMenu(menuType, root));
+}
+void OpenMenu(void* menu);
+void CloseMenu(void* menu);
+bool IsDestroyed(const void* menu);
 
 // Starts the manager's record of a running action (mode 0), as a fade does.
 void AddActionRecord(void* action);

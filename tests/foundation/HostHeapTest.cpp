@@ -5,6 +5,7 @@
 
 #include "fakes/Console.h"
 #include "fakes/Heap.h"
+#include "host/HostConsole.h"
 #include "host/HostHeap.h"
 #include "image/HostImage.h"
 

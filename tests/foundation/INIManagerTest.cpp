@@ -4,10 +4,11 @@
 
 #include <windows.h>
 
+#include "FontSettings.h"
+#include "MenuSettings.h"
+#include "SettingsRegistrations.h"
+#include "XSkillSettings.h"
 #include "ini/INIManager.h"
-#include "menus/FontSettings.h"
-#include "menus/MenuSettings.h"
-#include "skills/XSkillSettings.h"
 #include "support/Files.h"
 #include "support/LogCapture.h"
 #include "util/Utilities.h"
@@ -26,7 +27,7 @@ TEST(INIManager, ReadsAnExistingFileAndLeavesItAlone) {
     const std::string content = "[UI:General]\r\niActiveEffectLimit=12\r\n[XSkills]\r\nbEnabled=abc\r\n";
     TestFiles::Write(path, content);
 
-    ZEL::INI::INIManager::GetSingleton()->Initialize();
+    ZEL::INI::INIManager::GetSingleton()->Initialize(PluginCore::SettingsRegistrations());
 
     EXPECT_EQ(ZEL::Menus::Settings::iActiveEffectLimit.GetInt(), 12);
     EXPECT_FALSE(ZEL::XSkills::Settings::bEnabled.GetBool());

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "commands/CommandArgs.h"
+#include "commands/CommandConstants.h"
 #include "extender/ScriptData.h"
 #include "image/HostImage.h"
 #include "support/ExtenderMap.h"
@@ -38,7 +39,8 @@ protected:
     OBSEInterfaceMap& map_ = extender_.map;
 };
 
-CommandParam kIntFloatOptional[] = {{"int", 1, 0}, {"float", 2, 1}, {"int", 1, 1}};
+CommandParam kIntFloatOptional[] = {
+    {"int", ParamType::Integer, 0}, {"float", ParamType::Float, 1}, {"int", ParamType::Integer, 1}};
 
 TEST_F(ScriptArgs, HostExtractionLeavesOmittedOptionalOutputsAlone) {
     struct Case {
@@ -69,14 +71,14 @@ TEST_F(ScriptArgs, HostExtractionLeavesOmittedOptionalOutputsAlone) {
 
 // The format-string shape: text, 20 variables, then the command's own.
 std::vector<CommandParam> FormatTable(std::vector<CommandParam> own) {
-    std::vector<CommandParam> table{{"format string", 0, 0}};
-    for (int i = 0; i < 20; ++i) table.push_back({"variable", 2, 1});
+    std::vector<CommandParam> table{{"format string", ParamType::String, 0}};
+    for (uint32_t i = 0; i < kFormatVariables; ++i) table.push_back({"variable", ParamType::Float, 1});
     table.insert(table.end(), own.begin(), own.end());
     return table;
 }
 
 TEST_F(ScriptArgs, FormatStringGetsItsVariablesThenTheOwnParameters) {
-    std::vector<CommandParam> table = FormatTable({{"menuType", 1, 0}, {"value", 2, 1}});
+    std::vector<CommandParam> table = FormatTable({{"menuType", ParamType::Integer, 0}, {"value", ParamType::Float, 1}});
     EncodedLine line = EncodeLine({Text("HUD\\#%g\\x%.1f|%%|%s"), Number(3), Number(2.75), Number(1004)});
     std::vector<char> buffer(kFormatBufferSize, 0);
     int menuType = 0;
@@ -89,7 +91,7 @@ TEST_F(ScriptArgs, FormatStringGetsItsVariablesThenTheOwnParameters) {
 }
 
 TEST_F(ScriptArgs, FormatStringNeverRunsPastTheBuffer) {
-    std::vector<CommandParam> table = FormatTable({{"menuType", 1, 0}});
+    std::vector<CommandParam> table = FormatTable({{"menuType", ParamType::Integer, 0}});
     std::string longText(20000, 'a');
     EncodedLine line = EncodeLine({Text(longText), Number(5)});
     std::vector<char> buffer(kFormatBufferSize + 16, 'Z');

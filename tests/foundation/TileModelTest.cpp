@@ -3,9 +3,10 @@
 #include <string>
 
 #include "TileTestSupport.h"
+#include "host/HostConstants.h"
+#include "model/TemplateOwner.h"
 #include "model/TileAction.h"
 #include "model/TileTemplate.h"
-#include "model/TileTraits.h"
 #include "model/TileValue.h"
 
 namespace {
@@ -17,7 +18,7 @@ struct OwnTile : Tile {
     OwnTile() { vtable = &kTable; }
     static void __thiscall Init(Tile* self, Tile*, const char* name, uint32_t) { self->name.Set(name); }
     static uint32_t __thiscall Zero(Tile*) { return 0; }
-    static uint32_t __thiscall Type(Tile*) { return 906; }
+    static uint32_t __thiscall Type(Tile*) { return TileType::Link; }
     static const char* __thiscall TypeName(Tile*) { return "LINK"; }
     static uint32_t __thiscall Zero3(Tile*, uint32_t, uint32_t, uint32_t) { return 0; }
     static void __thiscall Nothing(Tile*) {}
@@ -86,8 +87,8 @@ TEST_F(TileModelTest, HostValuesOnOurTileAndItsDestructionThroughSlotZero) {
 
 TEST_F(TileModelTest, OurTileDestroysTheHostChildrenBelowIt) {
     auto* tile = new OwnTile;
-    Tile* child = Sim::MakeTile(static_cast<Tile*>(tile), 902, "child");
-    Sim::MakeTile(child, 903, "grandchild");
+    Tile* child = Sim::MakeTile(static_cast<Tile*>(tile), TileType::Image, "child");
+    Sim::MakeTile(child, TileType::Text, "grandchild");
     Sim::SetValue(child, TileTrait::X, 3.0f);
     EXPECT_EQ(tile->children.Count(), 1u);
     Tile::Destroy(tile);  // the fixture checks that nothing of the subtree is left
@@ -294,7 +295,7 @@ TEST_F(TileModelTest, GetStringOrEmptyCases) {
 TEST_F(TileModelTest, MenuOfAnyTileBelowTheMenuTile) {
     Tile* outside = Make(nullptr, "outside");
     Tile* menuTile = Make(nullptr, "menu", TileType::Menu);
-    Tile* deep = Make(Make(menuTile, "inner", 903), "deep", 902);
+    Tile* deep = Make(Make(menuTile, "inner", TileType::Text), "deep", TileType::Image);
     static int theMenu;
     Sim::SetMenu(menuTile, &theMenu);
     EXPECT_EQ(deep->GetMenu(), reinterpret_cast<Menu*>(&theMenu));
@@ -308,7 +309,7 @@ TEST_F(TileModelTest, MenuOfAnyTileBelowTheMenuTile) {
 TEST_F(TileModelTest, CreateTileAndTheHostCallsThatOnlyRecord) {
     Tile* root = Make(nullptr, "root");
     EXPECT_EQ(Tile::CreateTile(root, 900), nullptr);
-    Tile* image = Tile::CreateTile(root, 904);
+    Tile* image = Tile::CreateTile(root, TileType::Animated);
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->parent, root);
     EXPECT_EQ(root->children.Tail()->data, image);

@@ -8,6 +8,7 @@
 
 #include "fakes/Heap.h"
 #include "fakes/Tiles.h"
+#include "host/HostConstants.h"
 #include "image/HostImage.h"
 #include "model/Tile.h"
 #include "support/HeapCheckedTest.h"
@@ -33,7 +34,7 @@ protected:
         HeapCheckedTest::TearDown();
     }
     // A host tile; a tile without parent is a root, destroyed with its tree at the end.
-    Tile* Make(Tile* parent, const char* name, uint32_t type = 901) {
+    Tile* Make(Tile* parent, const char* name, uint32_t type = TileType::First) {
         Tile* tile = HostSim::Tiles::MakeTile(parent, type, name);
         if (!parent) roots_.push_back(tile);
         return tile;

@@ -3,8 +3,9 @@
 #include <string>
 
 #include "TileTestSupport.h"
-#include "model/TileTraits.h"
+#include "host/HostConstants.h"
 #include "model/TileValue.h"
+#include "model/TileValueOperator.h"
 
 namespace {
 using TileTest::At;
@@ -58,7 +59,7 @@ TEST_F(TileValueTest, NumberAndTextReads) {
 TEST_F(TileValueTest, ClearWithAndWithoutNotify) {
     for (bool notify : {false, true}) {
         value->SetString("old text");
-        value->AddFloatOperator(1.0f, Sim::kOpAdd);
+        value->AddFloatOperator(1.0f, TileOperator::Add);
         Sim::ClearCalls();
         value->Clear(notify);
         EXPECT_EQ(HostText(), " ");
@@ -74,7 +75,7 @@ TEST_F(TileValueTest, ClearWithAndWithoutNotify) {
 
 TEST_F(TileValueTest, AddStringOperatorAppendsBehindTheLastNode) {
     Operator* head = value->operators;
-    Operator* first = value->AddStringOperator("Hello", Sim::kOpCopy, true);
+    Operator* first = value->AddStringOperator("Hello", TileOperator::Copy, true);
     ASSERT_NE(first, nullptr);
     Operator* second = value->AddStringOperator(nullptr, 7, false);
     ASSERT_NE(second, nullptr);
@@ -88,7 +89,7 @@ TEST_F(TileValueTest, AddStringOperatorAppendsBehindTheLastNode) {
     const char* operand = At<const char*>(first, 0x08);
     EXPECT_STREQ(operand, "Hello");
     EXPECT_TRUE(HostSim::Heap::IsLive(operand)) << "the host frees operands: a host-heap copy";
-    EXPECT_EQ(At<uint16_t>(first, 0x0C), Sim::kOpCopy);
+    EXPECT_EQ(At<uint16_t>(first, 0x0C), TileOperator::Copy);
     EXPECT_EQ(At<uint8_t>(first, 0x0E), 1);
     EXPECT_EQ(At(first, 0x10) | At(first, 0x14), 0u);
     EXPECT_EQ(At<const void*>(second, 0x08), nullptr);
@@ -105,14 +106,14 @@ TEST_F(TileValueTest, AddStringOperatorWithoutAHeadNodeAddsNothing) {
     Tile::Value bare{};
     bare.owner = tile;
     size_t live = HostSim::Heap::LiveBlocks();
-    EXPECT_EQ(bare.AddStringOperator("text", Sim::kOpCopy, true), nullptr);
+    EXPECT_EQ(bare.AddStringOperator("text", TileOperator::Copy, true), nullptr);
     EXPECT_EQ(bare.operators, nullptr);
     EXPECT_EQ(HostSim::Heap::LiveBlocks(), live);
 }
 
 TEST_F(TileValueTest, AFailedNodeAllocationStillReevaluates) {
     HostSim::Heap::FailNextAllocations(1);
-    EXPECT_EQ(value->AddStringOperator("text", Sim::kOpCopy, true), nullptr);
+    EXPECT_EQ(value->AddStringOperator("text", TileOperator::Copy, true), nullptr);
     EXPECT_EQ(value->operators->next, nullptr);
     EXPECT_EQ(Sim::CountCalls("Update", value), 1u);
 }
@@ -120,9 +121,9 @@ TEST_F(TileValueTest, AFailedNodeAllocationStillReevaluates) {
 TEST_F(TileValueTest, HostOperatorsTakeTheirArgumentsInOrder) {
     Tile* source = Make(nullptr, "source");
     Sim::SetValue(source, TileTrait::X, 40.0f);
-    value->AddRefOperator(source, TileTrait::X, Sim::kOpCopy);
-    value->AddFloatOperator(2.0f, Sim::kOpAdd);
-    value->AddFloatOperator(0.5f, Sim::kOpSub);
+    value->AddRefOperator(source, TileTrait::X, TileOperator::Copy);
+    value->AddFloatOperator(2.0f, TileOperator::Add);
+    value->AddFloatOperator(0.5f, TileOperator::Subtract);
     value->Update(true);
     EXPECT_EQ(Sim::FloatOf(tile, TileTrait::User0), 41.5f);
     value->ClearOperators();

@@ -1,5 +1,6 @@
 // The host UI model over the simulator's UI manager, menus and fonts: what the
-// program reads at the host's offsets and what it asks the host to do.
+// program reads at the host's offsets (the simulator writes them through its own
+// layout) and what it asks the host to do.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -10,11 +11,14 @@
 #include "fakes/Heap.h"
 #include "fakes/Tiles.h"
 #include "fakes/UI.h"
-#include "host/GameAddresses.h"
 #include "host/HostHeap.h"
+#include "host/HostConstants.h"
 #include "image/HostImage.h"
+#include "model/ActionRecord.h"
 #include "model/Font.h"
+#include "model/FontManager.h"
 #include "model/Menu.h"
+#include "model/TextEditMenu.h"
 #include "model/TileAction.h"
 #include "model/TileTemplate.h"
 #include "model/UIManager.h"
@@ -22,14 +26,18 @@
 
 namespace {
 
+namespace Host = HostSim::UI::Layout;
+
 class UIModel : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(HostImage::Prepare()); }
-    UIManager& ui() { return HostSim::UI::Manager(); }
+    // The manager as the host keeps it, and as the program reads it.
+    Host::Manager& host() { return HostSim::UI::Manager(); }
+    UIManager& ui() { return *UIManager::GetSingleton(); }
 };
 
 TEST_F(UIModel, ManagerIsTheHostSingleton) {
-    EXPECT_EQ(UIManager::GetSingleton(), &ui());
+    EXPECT_EQ(static_cast<void*>(UIManager::GetSingleton()), &host());
     HostSim::UI::SetMenuMode(true);
     EXPECT_TRUE(UIManager::IsMenuMode());
     HostSim::UI::SetHostPaused(true);
@@ -41,8 +49,8 @@ TEST_F(UIModel, ManagerIsTheHostSingleton) {
 TEST_F(UIModel, CursorPositionByAxisAndMode) {
     HostSim::UI::SetScreenSize(1280, 720);
     HostSim::UI::SetUISize(1600.0f, 1200.0f);
-    ui().cursorX = -2.0f;
-    ui().cursorY = 1.0f;
+    host().cursorX = -2.0f;
+    host().cursorY = 1.0f;
     struct Case {
         int axis, mode;
         float expected;
@@ -50,7 +58,7 @@ TEST_F(UIModel, CursorPositionByAxisAndMode) {
                  {'X', 2, 800.0f}, {'Y', 2, 600.0f}, {'Z', 0, -1.0f},  {'X', 3, -1.0f}};
     for (const Case& c : cases)
         EXPECT_FLOAT_EQ(ui().GetCursorPos(c.axis, c.mode), c.expected) << char(c.axis) << c.mode;
-    ui().cursorX = 398.0f;  // (398 + 2) / 1600 + 0.5
+    host().cursorX = 398.0f;  // (398 + 2) / 1600 + 0.5
     EXPECT_FLOAT_EQ(ui().GetCursorPos('X', 0), 0.75f);
 }
 
@@ -72,30 +80,54 @@ TEST_F(UIModel, UISizeOutputs) {
 
 TEST_F(UIModel, ActionRecordsAreFoundByTheirAction) {
     TileAction first{}, second{};
-    ActionRecord b{&second, 0, 0, nullptr, 0, 1, {}};
-    ActionRecord a{&first, 0, 0, &b, 0, 0, {}};
-    ui().actions = &a;
-    EXPECT_EQ(ui().FindActionRecord(&second), &b);
-    EXPECT_EQ(ui().FindActionRecord(&first), &a);
+    Host::ActionRecord b{&second, 0, 0, nullptr, 0, 1, {}};
+    Host::ActionRecord a{&first, 0, 0, &b, 0, 0, {}};
+    host().actions = &a;
+    EXPECT_EQ(static_cast<void*>(ui().FindActionRecord(&second)), &b);
+    EXPECT_EQ(static_cast<void*>(ui().FindActionRecord(&first)), &a);
+    EXPECT_EQ(ui().FindActionRecord(&second)->mode, 1);
     TileAction stranger{};
     EXPECT_EQ(ui().FindActionRecord(&stranger), nullptr);
     EXPECT_EQ(ui().FindActionRecord(nullptr), nullptr);
-    ui().actions = nullptr;
+    host().actions = nullptr;
+}
+
+TEST_F(UIModel, ManagerFieldsAtTheHostsOffsets) {
+    int cursor, menuRoot, strings, closed1006, active, activeAlt, activeMenu;
+    host().cursor = &cursor;
+    host().wheelDelta = 0.25f;
+    host().menuRoot = &menuRoot;
+    host().stringsTile = &strings;
+    host().closedMenu1006Tile = &closed1006;
+    host().activeTile = &active;
+    host().activeTileAlt = &activeAlt;
+    host().activeMenu = &activeMenu;
+    EXPECT_EQ(static_cast<void*>(ui().cursor), &cursor);
+    EXPECT_EQ(ui().wheelDelta, 0.25f);
+    EXPECT_EQ(static_cast<void*>(ui().menuRoot), &menuRoot);
+    EXPECT_EQ(static_cast<void*>(ui().stringsTile), &strings);
+    EXPECT_EQ(static_cast<void*>(ui().closedMenu1006Tile), &closed1006);
+    EXPECT_EQ(static_cast<void*>(ui().activeTile), &active);
+    EXPECT_EQ(static_cast<void*>(ui().activeTileAlt), &activeAlt);
+    EXPECT_EQ(static_cast<void*>(ui().activeMenu), &activeMenu);
+    host() = {};
 }
 
 TEST_F(UIModel, MenusByTypeAndClosing) {
-    Tile* root = HostSim::Tiles::MakeTile<Tile>(nullptr, 905, "InventoryMenu");
-    Menu* menu = HostSim::UI::MakeMenu(1002, root);
+    Tile* root = HostSim::Tiles::MakeTile<Tile>(nullptr, TileType::Menu, "InventoryMenu");
+    Menu* menu = HostSim::UI::MakeMenu<Menu>(1002, root);
     EXPECT_EQ(Menu::GetByType(1002), nullptr);  // not open yet
     HostSim::UI::OpenMenu(menu);
     EXPECT_EQ(Menu::GetByType(1002), menu);
     EXPECT_EQ(menu->GetTypeID(), 1002u);
+    EXPECT_EQ(menu->tile, root);
+    EXPECT_EQ(menu->menuType, 1002u);
 
     HostSim::UI::ClearCalls();
     Menu::CloseByType(1004, false);  // not open: nothing
     EXPECT_TRUE(HostSim::UI::Calls().empty());
     Menu::CloseByType(1002, false);
-    EXPECT_EQ(HostSim::Tiles::FloatOf(root, 6002), 2.0f);
+    EXPECT_EQ(HostSim::Tiles::FloatOf(root, TileTrait::MenuClosing), 2.0f);
     EXPECT_EQ(HostSim::UI::Calls(), (std::vector<std::string>{"Menu::Close(1002)"}));
     EXPECT_FALSE(HostSim::UI::IsDestroyed(menu));
 
@@ -109,39 +141,38 @@ TEST_F(UIModel, MenusByTypeAndClosing) {
 }
 
 TEST_F(UIModel, MenuTemplatesAreFoundWithoutRegardToCase) {
-    Tile::Template first{}, second{};
-    first.name.Set("ItemTemplate");
-    second.name.Set("header");
-    Menu menu{};
-    Menu::TemplateNode tail{&second, nullptr};
-    menu.templates = {&first, &tail};
-    EXPECT_EQ(menu.FindTemplate("itemtemplate"), &first);
-    EXPECT_EQ(menu.FindTemplate("HEADER"), &second);
+    char firstName[] = "ItemTemplate", secondName[] = "header";
+    Host::Template first{{firstName, 12, 12}, nullptr, {}};
+    Host::Template second{{secondName, 6, 6}, nullptr, {}};
+    Host::TemplateNode tail{&second, nullptr};
+    Host::Menu hostMenu{};
+    hostMenu.templates = {&first, &tail};
+    Menu& menu = *reinterpret_cast<Menu*>(&hostMenu);
+    EXPECT_EQ(static_cast<void*>(menu.FindTemplate("itemtemplate")), &first);
+    EXPECT_EQ(static_cast<void*>(menu.FindTemplate("HEADER")), &second);
     EXPECT_EQ(menu.FindTemplate("footer"), nullptr);
-    menu.templates.item = nullptr;  // an empty list ends at once
+    hostMenu.templates.item = nullptr;  // an empty list ends at once
     EXPECT_EQ(menu.FindTemplate("header"), nullptr);
-    first.name.Clear();
-    second.name.Clear();
 }
 
 class OpenFromXML : public UIModel {
 protected:
     void SetUp() override {
         UIModel::SetUp();
-        ui().menuRoot = HostSim::Tiles::MakeTile<Tile>(nullptr, 901, "MenuRoot");
+        host().menuRoot = HostSim::Tiles::MakeTile(nullptr, TileType::First, "MenuRoot");
         TestFiles::Write(kFile, "<menu/>");
         HostSim::UI::ClearCalls();
     }
     void TearDown() override {
         HostSim::Tiles::SetXMLReader(nullptr);
-        HostSim::Tiles::DestroyTile(ui().menuRoot);
-        ui().menuRoot = nullptr;
+        HostSim::Tiles::DestroyTile(host().menuRoot);
+        host().menuRoot = nullptr;
         DeleteFileA(kFile);
     }
     // The parsed file yields a menu tile holding a menu of this type.
     void FileHoldsMenu(uint32_t type) {
         HostSim::Tiles::SetXMLReader([type](void* parent, const std::string&) -> void* {
-            Tile* tile = HostSim::Tiles::MakeTile(static_cast<Tile*>(parent), 905, "ParsedMenu");
+            void* tile = HostSim::Tiles::MakeTile(parent, TileType::Menu, "ParsedMenu");
             HostSim::UI::MakeMenu(type, tile);
             return tile;
         });
@@ -157,8 +188,8 @@ TEST_F(OpenFromXML, MissingFileOrFailedParseGiveNull) {
 }
 
 TEST_F(OpenFromXML, AMenuOfTheAskedTypeIsBroughtIntoService) {
-    Tile* oldRoot = HostSim::Tiles::MakeTile<Tile>(nullptr, 905, "OldTraining");
-    Menu* old = HostSim::UI::MakeMenu(1028, oldRoot);
+    void* oldRoot = HostSim::Tiles::MakeTile(nullptr, TileType::Menu, "OldTraining");
+    void* old = HostSim::UI::MakeMenu(1028, oldRoot);
     HostSim::UI::OpenMenu(old);
     FileHoldsMenu(1028);
     Menu* menu = Menu::OpenFromXML(kFile, 1028);
@@ -171,13 +202,13 @@ TEST_F(OpenFromXML, AMenuOfTheAskedTypeIsBroughtIntoService) {
 TEST_F(OpenFromXML, AMenuOfAnotherTypeLeavesNothingBehind) {
     FileHoldsMenu(1002);
     EXPECT_EQ(Menu::OpenFromXML(kFile, 1028), nullptr);
-    EXPECT_TRUE(HostSim::Tiles::ChildNames(ui().menuRoot).empty());
+    EXPECT_TRUE(HostSim::Tiles::ChildNames(host().menuRoot).empty());
     EXPECT_TRUE(HostSim::UI::Calls().empty());
 }
 
 TEST_F(UIModel, TextEditResultString) {
-    BSStringT* host = &Host::GlobalAt<BSStringT>(Host::TextEditMenu::ResultString);
-    EXPECT_EQ(TextEditMenu::GetResultString(), host);
+    void* hostString = HostSim::UI::TextEditResultString();
+    EXPECT_EQ(static_cast<void*>(TextEditMenu::GetResultString()), hostString);
     BSStringT mine;
     mine.Set("old text");
     HostSim::UI::ClearCalls();
@@ -186,7 +217,7 @@ TEST_F(UIModel, TextEditResultString) {
     EXPECT_EQ(TextEditMenu::GetResultString(), &mine);
     EXPECT_EQ(HostSim::UI::Calls(), (std::vector<std::string>{"TextEditMenu::Show(Title, Start)"}));
     TextEditMenu::ForgetResultString();
-    EXPECT_EQ(TextEditMenu::GetResultString(), host);
+    EXPECT_EQ(static_cast<void*>(TextEditMenu::GetResultString()), hostString);
 }
 
 TEST_F(UIModel, FontBaseNameStaysInsideItsBuffer) {

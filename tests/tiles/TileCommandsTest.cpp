@@ -5,30 +5,23 @@
 
 #include <string>
 
+#include "TileIdRegistry.h"
 #include "commands/Registration.h"
 #include "console/ScriptConsole.h"
-#include "core/Submodule.h"
-#include "extender/CommandTable.h"
 #include "extender/FakeExtender.h"
-#include "extender/ScriptData.h"
-#include "extender/StringVar.h"
 #include "fakes/Console.h"
 #include "fakes/Tiles.h"
 #include "fakes/UI.h"
 #include "foundation/TileTestSupport.h"
+#include "host/HostConstants.h"
 #include "model/Menu.h"
-#include "model/UIManager.h"
-#include "tiles/TileCommands.h"
 #include "support/ExtenderMap.h"
-#include "tiles/TileIdRegistry.h"
 
 namespace {
 
-using namespace PluginCore::Commands;
-using namespace ZEL::Tiles::Commands;
 using HostSim::ScriptConsole::RunLine;
 
-constexpr uint32_t kUser0 = 4014, kString = 4062, kWidth = 4043;
+constexpr uint32_t kUser0 = TileTrait::User0, kString = TileTrait::String, kWidth = TileTrait::Width;
 
 class TileCommands : public TileTest::HostTreeTest {
 protected:
@@ -37,28 +30,14 @@ protected:
         HostSim::Console::SetEcho(false);
         HostSim::Tiles::SetTileIdRelease(
             [](void* tile) { ZEL::TileSysManager::UnregisterTileID(static_cast<Tile*>(tile)); });
-        const struct {
-            CommandInfo* info;
-            CommandExecuteFn execute;
-            uint32_t kind;
-        } commands[] = {{&kCommandInfo_tile_GetFloat, Cmd_tile_GetFloat_Execute, 0},
-                        {&kCommandInfo_tile_GetString, Cmd_tile_GetString_Execute, 2},
-                        {&kCommandInfo_tile_HasTrait, Cmd_tile_HasTrait_Execute, 0},
-                        {&kCommandInfo_tile_SetFloat, Cmd_tile_SetFloat_Execute, 0},
-                        {&kCommandInfo_tile_FadeFloat, Cmd_tile_FadeFloat_Execute, 0},
-                        {&kCommandInfo_tile_SetString, Cmd_tile_SetString_Execute, 0},
-                        {&kCommandInfo_tile_GetInfo, Cmd_tile_GetInfo_Execute, 0},
-                        {&kCommandInfo_tile_GetName, Cmd_tile_GetName_Execute, 2},
-                        {&kCommandInfo_tile_GetVar, Cmd_tile_GetVar_Execute, 0}};
-        auto& journal = FakeExtender::GetJournal();
-        journal.registrations.clear();
-        for (const auto& c : commands) {
-            c.info->execute = c.execute;
-            journal.registrations.push_back({c.info, 0, c.kind});
-        }
+        // The game's own binding and registration: the console finds the commands
+        // in the extender's table as a script would.
+        FakeExtender::GetJournal() = {};
+        PluginCore::Commands::BindExecuteFunctions();
+        PluginCore::Commands::Initialize();
 
-        hudRoot = Make(nullptr, "HUDMainMenu", 905);
-        hud = HostSim::UI::MakeMenu(1004, hudRoot);
+        hudRoot = Make(nullptr, "HUDMainMenu", TileType::Menu);
+        hud = HostSim::UI::MakeMenu<Menu>(1004, hudRoot);
         HostSim::UI::OpenMenu(hud);
         x = Make(hudRoot, "x");
         HostSim::Tiles::SetValue(x, kUser0, 2.0f);
@@ -72,13 +51,13 @@ protected:
         HostSim::Tiles::SetValue(strings, kUser0, 1.0f);
         closedMenuTile = Make(nullptr, "Closed1006");
         HostSim::Tiles::SetValue(closedMenuTile, kWidth, 6.0f);
-        UIManager& ui = HostSim::UI::Manager();
+        HostSim::UI::Layout::Manager& ui = HostSim::UI::Manager();
         ui.stringsTile = strings;
         ui.activeTile = items[1];
         ui.closedMenu1006Tile = closedMenuTile;
     }
     void TearDown() override {
-        HostSim::UI::Manager() = UIManager{};
+        HostSim::UI::Manager() = {};
         HeapCheckedFree();
         HostTreeTest::TearDown();
         HostSim::Tiles::SetTileIdRelease(nullptr);

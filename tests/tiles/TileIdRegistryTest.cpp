@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "TileIdRegistry.h"
 #include "fakes/Tiles.h"
 #include "foundation/TileTestSupport.h"
-#include "tiles/TileIdRegistry.h"
+#include "host/HostConstants.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ TEST_F(TileIds, IdsFrom1100AreReusedAfterTheTileDies) {
     Tile* first = Make(root, "first");
     Tile* second = Make(root, "second");
     EXPECT_EQ(GetTileID(first), 1100u);
-    EXPECT_EQ(first->flags[3] & 0x01, 0x01);
+    EXPECT_EQ(TileTest::At<uint8_t>(first, 0x07) & TileFlag::HasTileID, TileFlag::HasTileID);
     EXPECT_EQ(GetTileID(second), 1101u);
     EXPECT_EQ(GetTileID(first), 1100u);  // asked again: same id, no new entry
     EXPECT_EQ(GetTileByID(1100), first);

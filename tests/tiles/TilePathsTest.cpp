@@ -4,17 +4,18 @@
 
 #include "fakes/Tiles.h"
 #include "foundation/TileTestSupport.h"
+#include "host/HostConstants.h"
 #include "model/TilePaths.h"
 
 namespace {
 
-// menu (905) > root > A1, B, A2, (unnamed) in child-list order from the head;
+// menu tile > root > A1, B, A2, (unnamed) in child-list order from the head;
 // B > item, item2; A2 > deep; root has a width value, B a width value.
 class TilePaths : public TileTest::HostTreeTest {
 protected:
     void SetUp() override {
         HostTreeTest::SetUp();
-        menu = Make(nullptr, "MenuRoot", 905);
+        menu = Make(nullptr, "MenuRoot", TileType::Menu);
         root = Make(menu, "root");
         a1 = Make(root, "A");
         b = Make(root, "B");
@@ -23,8 +24,8 @@ protected:
         item = Make(b, "item");
         item2 = Make(b, "item2");
         deep = Make(a2, "deep");
-        HostSim::Tiles::SetValue(root, 4043, 300.0f);
-        HostSim::Tiles::SetValue(b, 4043, 50.0f);
+        HostSim::Tiles::SetValue(root, TileTrait::Width, 300.0f);
+        HostSim::Tiles::SetValue(b, TileTrait::Width, 50.0f);
     }
 
 public:  // named by the case table
@@ -56,8 +57,8 @@ TEST_F(TilePaths, PathsResolveFromTheRoot) {
 }
 
 TEST_F(TilePaths, ValuePathsNameATraitLast) {
-    EXPECT_EQ(Utilities::GetTileValueByPath(root, "B/width"), HostSim::Tiles::FindValue(b, 4043));
-    EXPECT_EQ(Utilities::GetTileValueByPath(root, "width"), HostSim::Tiles::FindValue(root, 4043));
+    EXPECT_EQ(Utilities::GetTileValueByPath(root, "B/width"), HostSim::Tiles::FindValue(b, TileTrait::Width));
+    EXPECT_EQ(Utilities::GetTileValueByPath(root, "width"), HostSim::Tiles::FindValue(root, TileTrait::Width));
     EXPECT_EQ(Utilities::GetTileValueByPath(root, "B/item/width"), nullptr);  // item has none
     EXPECT_EQ(Utilities::GetTileValueByPath(root, "X/width"), nullptr);
     EXPECT_EQ(Utilities::GetTileValueByPath(root, "\\"), nullptr);

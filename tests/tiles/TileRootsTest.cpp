@@ -13,10 +13,9 @@
 #include "host/HostHeap.h"
 #include "model/Menu.h"
 #include "model/TileAction.h"
-#include "model/UIManager.h"
 #include "support/ConsoleCommands.h"
 #include "support/ExtenderMap.h"
-#include "tiles/TileCommands.h"
+#include "TileCommands.h"
 
 namespace {
 
@@ -37,7 +36,7 @@ protected:
                                    {&kCommandInfo_tile_GetName, Cmd_tile_GetName_Execute, 2},
                                    {&kCommandInfo_tile_FadeFloat, Cmd_tile_FadeFloat_Execute, 0}});
         hudRoot = Make(nullptr, "HUDMainMenu", 905);
-        hud = HostSim::UI::MakeMenu(1004, hudRoot);
+        hud = HostSim::UI::MakeMenu<Menu>(1004, hudRoot);
         HostSim::UI::OpenMenu(hud);
         x = Make(hudRoot, "x");
         HostSim::Tiles::SetValue(x, kUser0, 2.0f);
@@ -50,7 +49,7 @@ protected:
         // The tiles first: a fade still running gives its record back to the manager.
         for (Tile* root : roots_) HostSim::Tiles::DestroyTile(root);
         roots_.clear();
-        HostSim::UI::Manager() = UIManager{};
+        HostSim::UI::Manager() = HostSim::UI::Layout::Manager{};
         HostTreeTest::TearDown();
     }
 
@@ -62,10 +61,17 @@ protected:
         for (TileAction* action = tile->actions; action; action = action->next) ++count;
         return count;
     }
+    using HostRecord = HostSim::UI::Layout::ActionRecord;
     static size_t RecordCount() {
         size_t count = 0;
-        for (ActionRecord* record = HostSim::UI::Manager().actions; record; record = record->next) ++count;
+        for (HostRecord* record = HostSim::UI::Manager().actions; record; record = record->next) ++count;
         return count;
+    }
+    // The manager's record of a running action, as the host keeps it.
+    static HostRecord* RecordOf(const TileAction* action) {
+        for (HostRecord* record = HostSim::UI::Manager().actions; record; record = record->next)
+            if (record->action == action) return record;
+        return nullptr;
     }
 
     ExtenderMap extender_;
@@ -93,7 +99,7 @@ TEST_F(TileRoots, ActiveTilePrefersTheManagersSecondField) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        UIManager& ui = HostSim::UI::Manager();
+        auto& ui = HostSim::UI::Manager();
         ui.activeTile = c.at88;
         ui.activeTileAlt = c.at98;
         EXPECT_EQ(Number(R"(tile_GetFloat "user0" 2)"), c.user0);
@@ -123,10 +129,10 @@ TEST_F(TileRoots, FadeRestartedWhileOneRunsReplacesItAndLeavesOtherTraitsAlone) 
     TileAction* restarted = Tile::FindAction(x, kUser0);
     ASSERT_NE(restarted, nullptr);
     EXPECT_EQ(Tile::FindAction(x, kUser1), otherFade);
-    ActionRecord* record = HostSim::UI::Manager().FindActionRecord(restarted);
+    HostRecord* record = RecordOf(restarted);
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(TileTest::At(record, 0x14), 1u);  // the whole word at +0x14
-    ActionRecord* otherRecord = HostSim::UI::Manager().FindActionRecord(otherFade);
+    HostRecord* otherRecord = RecordOf(otherFade);
     ASSERT_NE(otherRecord, nullptr);
     EXPECT_EQ(TileTest::At(otherRecord, 0x14), 0u);
 

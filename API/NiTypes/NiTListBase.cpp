@@ -1,4 +1,4 @@
-#include "NiTypes/NiTList.h"
+#include "NiTypes/NiTListBase.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,0 +1,23 @@
+// The game submodule's execute functions for the command records. A command whose
+// feature is not in place yet answers true and leaves its result at the preset.
+#include "TileCommands.h"
+#include "commands/CommandBindings.h"
+#include "commands/Registration.h"
+
+namespace PluginCore::Commands {
+namespace {
+
+bool __cdecl PendingExecute(CommandParam*, void*, void*, void*, void*, void*, double*, uint32_t*) { return true; }
+
+// The test command takes seven optional arguments and does nothing with them.
+bool __cdecl Cmd_Zelto_Test_Execute(CommandParam*, void*, void*, void*, void*, void*, double*, uint32_t*) {
+    return true;
+}
+
+const CommandBinding kRootBindings[] = {{&kCommandInfo_Zelto_Test, Cmd_Zelto_Test_Execute}};
+
+}  // namespace
+
+void BindExecuteFunctions() { BindRecords(PendingExecute, {kRootBindings, ZEL::Tiles::Commands::Bindings()}); }
+
+}  // namespace PluginCore::Commands

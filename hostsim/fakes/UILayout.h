@@ -1,0 +1,98 @@
+#pragma once
+// The host's user-interface objects as the simulated host sees them: the
+// manager, menus, fonts, the records of running actions. Its own view of the
+// offsets, kept apart from the program's model (as TileLayout.h is for tiles), so
+// that an offset the program gets wrong shows as a failing test.
+#include <cstddef>
+#include <cstdint>
+
+#include "fakes/TileLayout.h"
+
+namespace HostSim::UI::Layout {
+
+using Tiles::Layout::String;
+using Tiles::Layout::Template;
+
+// The manager's record of one running tile action.
+struct ActionRecord {
+    void* action;
+    float elapsed;
+    uint32_t word08;
+    ActionRecord* next;
+    uint32_t word10;
+    uint8_t mode;  // 0 always runs, 1 pauses with the host, 2+ also in menu mode
+    uint8_t modePad[3];
+};
+static_assert(offsetof(ActionRecord, elapsed) == 0x04 && offsetof(ActionRecord, next) == 0x0C);
+static_assert(offsetof(ActionRecord, mode) == 0x14);
+
+// The UI manager singleton. Tiles and menus are the tile fakes' objects.
+struct Manager {
+    uint8_t bytes00[0x1C];
+    void* cursor;
+    float cursorX;
+    uint32_t word24;
+    float cursorY;
+    uint8_t bytes2C[0x0C];
+    float wheelDelta;
+    uint8_t bytes3C[0x2C];
+    void* menuRoot;     // the tile all menus hang under
+    void* stringsTile;
+    uint8_t bytes70[0x10];
+    void* closedMenu1006Tile;
+    uint32_t word84;
+    void* activeTile;
+    uint8_t bytes8C[0x0C];
+    void* activeTileAlt;
+    void* activeMenu;
+    uint8_t bytesA0[0x90];
+    ActionRecord* actions;
+};
+static_assert(offsetof(Manager, cursor) == 0x1C && offsetof(Manager, cursorX) == 0x20);
+static_assert(offsetof(Manager, cursorY) == 0x28 && offsetof(Manager, wheelDelta) == 0x38);
+static_assert(offsetof(Manager, menuRoot) == 0x68 && offsetof(Manager, stringsTile) == 0x6C);
+static_assert(offsetof(Manager, closedMenu1006Tile) == 0x80 && offsetof(Manager, activeTile) == 0x88);
+static_assert(offsetof(Manager, activeTileAlt) == 0x98 && offsetof(Manager, activeMenu) == 0x9C);
+static_assert(offsetof(Manager, actions) == 0x130);
+
+// One node of a menu's template list; the first is embedded in the menu.
+struct TemplateNode {
+    Template* item;
+    TemplateNode* next;
+};
+
+// A menu: the simulator's menus are this size, on the host heap.
+struct Menu {
+    void* const* vtable;  // 0 destroys (flag 1 frees), 13 answers the type
+    void* tile;           // the root tile, a menu tile
+    TemplateNode templates;
+    uint8_t bytes10[0x10];
+    uint32_t type;
+    uint32_t state;
+    uint8_t bytes28[0x18];
+};
+static_assert(offsetof(Menu, tile) == 0x04 && offsetof(Menu, templates) == 0x08);
+static_assert(offsetof(Menu, type) == 0x20 && offsetof(Menu, state) == 0x24);
+static_assert(sizeof(Menu) == 0x40);
+
+// A font the host's constructor fills, on memory of this size.
+struct Font {
+    uint8_t loaded;
+    char* path;
+    uint16_t id;
+    uint8_t bytes0A[0x32];
+};
+static_assert(offsetof(Font, path) == 0x04 && offsetof(Font, id) == 0x08);
+static_assert(sizeof(Font) == 0x3C);
+
+// The font manager: the program only asks for it; the simulator's holds nothing.
+struct FontManager {
+    uint8_t bytes[0x100];
+};
+
+// The host object behind the file-exists question (slot 1).
+struct FileFinder {
+    void* const* vtable;
+};
+
+}  // namespace HostSim::UI::Layout
