@@ -154,7 +154,8 @@ void __thiscall HostFake_Menu_Close(Menu* menu) {
     CloseMenu(menu);
 }
 void __thiscall HostFake_Menu_RegisterTile(Menu* menu, void*) { Call("Menu::RegisterTile(%u)", menu->type); }
-void __thiscall HostFake_Menu_Activate(Menu* menu, int) {
+// The rest of Menu::Activate, after the host code laid at its address.
+void __cdecl HostFake_Menu_ActivateBody(Menu* menu, int, int) {
     Call("Menu::Activate(%u)", menu->type);
     OpenMenu(menu);
 }

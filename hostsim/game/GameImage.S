@@ -1,6 +1,6 @@
 /* The game executable's address range, 0x401000 up to 0xB41000.
    - Host code around the sites the program patches is laid at its own addresses,
-     byte for byte as the host has it there (routines/, in ascending address order).
+     byte for byte as the host has it there (HostRoutines.S).
    - Every other host function the program calls becomes, at start, a jump to its
      fake at the function's own address (the table below; HostImage::Prepare).
    - Host globals sit at their addresses in the data part.
@@ -31,7 +31,7 @@ _HostImage_ReadOnlyEnd: .long 0xB00000
 
     .section .hostimg, "awx"
     .intel_syntax noprefix
-#include "routines/TileEngine.S"
+#include "HostRoutines.S"
     .att_syntax prefix
 
 #define HOST_FUNCTION(cls, name, address, ...)

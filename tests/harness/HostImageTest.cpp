@@ -62,8 +62,8 @@ TEST_F(PatchRows, CodeAndTablesAreWrittenOnlyThroughTheProtectionBracket) {
     }
 }
 
-// The tile engine's sites as the host has them: the displaced instructions and
-// where the host goes on. Each row only replays what it displaced.
+// The laid sites as the host has them: the displaced instructions and where the
+// host goes on. Each row only replays what it displaced.
 void PassThrough(HookContext&) {}
 uint32_t Rel(uint32_t from, uint32_t to) { return to - from; }
 uint8_t B(uint32_t value, int i) { return static_cast<uint8_t>(value >> (8 * i)); }
@@ -71,7 +71,7 @@ uint8_t B(uint32_t value, int i) { return static_cast<uint8_t>(value >> (8 * i))
 const uint32_t kJe = Rel(0x582525, 0x58264F);
 const uint32_t kAllocate = Rel(0x584312, 0x401F00);
 const uint32_t kFree = Rel(0x589C2D, 0x401F20);
-const Row kTileEngineSites[] = {
+const Row kLaidSites[] = {
     {.site = 0x581E8F, .handler = PassThrough, .continuation = 0x581E97,
      .replay = {0x8B, 0x4F, 0x6C, 0x83, 0xC4, 0x08, 0x53, 0x53}, .room = 8},
     {.site = 0x58251B, .handler = PassThrough, .continuation = 0x582525,
@@ -80,6 +80,8 @@ const Row kTileEngineSites[] = {
      .replay = {0xD9, 0x46, 0x04, 0xD8, 0x05, 0x9C, 0x3E, 0xB3, 0x00}, .x87 = true, .room = 9},
     {.site = 0x58430B, .handler = PassThrough, .continuation = 0x584312,
      .replay = {0x6A, 0x14, 0xE8, B(kAllocate, 0), B(kAllocate, 1), B(kAllocate, 2), B(kAllocate, 3)}, .room = 7},
+    {.site = 0x585190, .handler = PassThrough, .continuation = 0x585198,
+     .replay = {0x56, 0x57, 0x6A, 0x01, 0x6A, 0x00, 0x8B, 0xF1}, .room = 8},
     {.site = 0x5864FD, .handler = PassThrough, .continuation = 0x586505,
      .replay = {0x8B, 0xF0, 0x6A, 0x00, 0x6A, 0x00, 0x8B, 0xCE}, .room = 8},
     {.site = 0x589C27, .handler = PassThrough, .continuation = 0x589C3B,
@@ -132,8 +134,8 @@ struct RoutineRun {
 
 // The sites hold what the rows displace; then each routine runs from a call,
 // unpatched and again through its pass-through rows: the host sees no difference.
-TEST_F(PatchRows, TheTileEngineSitesHoldTheHostsInstructionsAndReplayingThemChangesNothing) {
-    for (const Row& row : kTileEngineSites) {
+TEST_F(PatchRows, TheLaidSitesHoldTheHostsInstructionsAndReplayingThemChangesNothing) {
+    for (const Row& row : kLaidSites) {
         SCOPED_TRACE(::testing::Message() << std::hex << row.site);
         const std::vector<uint8_t> displaced = Displaced(row);
         EXPECT_EQ(BytesAt(row.site, displaced.size()), displaced);
@@ -155,6 +157,8 @@ TEST_F(PatchRows, TheTileEngineSitesHoldTheHostsInstructionsAndReplayingThemChan
              HostSim::Heap::Free(reinterpret_cast<void*>(e.regs.eax));
          },
          true},
+        {"menu activated", 0x585190, {.ecx = kObject}, {0}, [] { WordAt(0x20) = 1004; },
+         [](const Exit&) { HostSim::UI::CloseMenu(g_object); }, true},
         {"strings of a menu", 0x5864F0, {}, {0x777}, nullptr, [](const Exit& e) { EXPECT_EQ(e.regs.eax, 0x777u); }},
         {"operator freed", 0x589C20, {.ecx = kObject}, {},
          [] { WordAt(8) = reinterpret_cast<uint32_t>(HostSim::Heap::Allocate(12)); },
@@ -198,7 +202,7 @@ TEST_F(PatchRows, TheTileEngineSitesHoldTheHostsInstructionsAndReplayingThemChan
     };
     std::vector<Exit> unpatched, patched;
     runAll(unpatched);
-    ASSERT_EQ(ZEL::Patch::Install(kTileEngineSites), 0u) << ::testing::PrintToString(log.Lines());
+    ASSERT_EQ(ZEL::Patch::Install(kLaidSites), 0u) << ::testing::PrintToString(log.Lines());
     runAll(patched);
     ASSERT_EQ(unpatched.size(), patched.size());
     for (size_t i = 0; i < unpatched.size(); ++i) {

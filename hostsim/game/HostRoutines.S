@@ -1,8 +1,10 @@
-/* Host code of the tile engine around the sites the tile hooks patch. Each routine
-   has an entry, the site with the host's instructions as they stand there (given
-   as bytes where the encoding matters), the continuation and a return, so that a
-   test can run a routine with and without its patch. Intel syntax; ascending
-   addresses. */
+/* Host code around the sites the program patches. Each routine has an entry,
+   the site with the host's instructions as they stand there (given as bytes where
+   the encoding matters), the continuation and a return, so that a test can run a
+   routine with and without its patch. A routine that is a whole host function the
+   program calls does the host's part in assembly and calls the simulator's C++
+   for the rest. Intel syntax; one file, since the patch tables' sites interleave;
+   ascending addresses. */
 
 /* User-interface set-up: two words released, the manager's next object loaded. */
 HOST_ROUTINE(0x581E80)
@@ -64,6 +66,21 @@ HOST_AT(0x584312)
     mov esp, ebp
     pop ebp
     ret
+
+/* Menu::Activate (the menu in ECX, one argument): the menus' open tracking. */
+HOST_ROUTINE(0x585190)
+    .globl _HostFake_Menu_Activate      /* the fake is this host code */
+_HostFake_Menu_Activate:
+    .byte 0x56, 0x57                    /* push esi ; push edi */
+    .byte 0x6A, 0x01, 0x6A, 0x00        /* push 1 ; push 0 */
+    .byte 0x8B, 0xF1                    /* mov esi, ecx */
+HOST_AT(0x585198)
+    push esi
+    call _HostFake_Menu_ActivateBody
+    add esp, 0x0C
+    pop edi
+    pop esi
+    ret 4
 
 /* A menu's strings loaded: the object in EAX becomes `this` of a call with (0, 0). */
 HOST_ROUTINE(0x5864F0)
@@ -155,8 +172,6 @@ HOST_AT(0x58BAAC)                       /* the jump table over codes 5000..5007 
    kept in a local string at ESP+14h; the host's own handling of it ends by
    loading its data into EDI; the rest is the simulator's. */
 HOST_ROUTINE(0x58CA50)
-    .globl _HostFake_TileValue_SetStringEntry
-_HostFake_TileValue_SetStringEntry:
     push ebx
     push esi
     push edi
