@@ -92,6 +92,7 @@ int main(int argc, char** argv) {
                 options.editor ? options.editorVersion : options.gameVersion, options.obseVersion);
     const uint64_t before = FingerprintHostRange();
     FakeExtender::LoadPlugins();
+    HostImage::RunStartRoutines();  // as the host does once the plugins are in
     std::printf("[host] host range after start-up: %s\n", FingerprintHostRange() == before ? "unchanged" : "patched");
     if (everyCommand) RunEveryCommand();
     if (!script.empty()) {

@@ -14,6 +14,7 @@ class Font;
 class FontManager;
 class MapMenu;
 class Menu;
+struct TemplateItem;
 struct TemplateOwner;
 struct TileAction;
 class UIManager;

@@ -2,8 +2,9 @@
    own addresses differ from the game's, so it has an image of its own. None of
    the editor's functions is faked yet: its jump table is empty. */
     .section .rdata
-    .globl _HostImage_Jumps, _HostImage_CodeEnd, _HostImage_ReadOnlyEnd
+    .globl _HostImage_Jumps, _HostImage_CodeEnd, _HostImage_ReadOnlyEnd, _HostImage_StartRoutines
 _HostImage_Jumps: .long 0, 0
+_HostImage_StartRoutines: .long 0
 _HostImage_CodeEnd: .long 0x930000
 _HostImage_ReadOnlyEnd: .long 0x9E0000
 

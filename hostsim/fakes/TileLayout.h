@@ -93,6 +93,16 @@ struct TemplateOwner {
     TemplateNode first;  // +0x08, its next at +0x0C
 };
 
+// One item of a template read from XML (24 bytes, on the host heap).
+struct TemplateItem {
+    uint32_t kind;
+    float value;
+    String text;
+    uint32_t code;
+    uint32_t hostWord;
+};
+static_assert(sizeof(TemplateItem) == 24 && offsetof(TemplateItem, text) == 0x08 && offsetof(TemplateItem, code) == 0x10);
+
 static_assert(sizeof(Value) == 0x1C && offsetof(Value, trait) == 0x18 && offsetof(Value, operators) == 0x10);
 static_assert(sizeof(Operator) == 24);
 static_assert(offsetof(Tile, values) == 0x14 && offsetof(Tile, actions) == 0x28 && offsetof(Tile, children) == 0x30);

@@ -34,6 +34,15 @@ Template* __thiscall HostFake_TemplateOwner_CreateTemplate(TemplateOwner* owner,
     return templ;
 }
 
+void __thiscall HostFake_TemplateItem_Init(TemplateItem* item, uint32_t kind, float value, const char* text, uint32_t code,
+                                           uint32_t hostWord) {
+    item->kind = kind;
+    item->value = value;
+    SetText(item->text, text);
+    item->code = code;
+    item->hostWord = hostWord;
+}
+
 }  // extern "C"
 
 namespace HostSim::Tiles {
@@ -44,14 +53,13 @@ void* MakeTemplateOwner() {
     return owner;
 }
 
-// Templates' items belong to the XML reader's code; they are expected empty here.
 void DestroyTemplateOwner(void* ownerBlock) {
     auto* owner = static_cast<TemplateOwner*>(ownerBlock);
     TemplateNode* node = &owner->first;
     while (node) {
         TemplateNode* next = node->next;
         if (Template* templ = node->data) {
-            ListRemoveAll(templ->items);
+            FreeTemplateItems(templ);
             ClearText(templ->name);
             HostFake_Heap_Free(templ);
         }

@@ -207,3 +207,13 @@ std::string TextOf(void* tile, uint32_t trait) {
 }
 
 }  // namespace HostSim::Tiles
+
+namespace HostSim::Tiles {
+
+void LayHostData() {
+    static char placeholder[] = " ";
+    auto* text = reinterpret_cast<String*>(0xA36430);  // the host's placeholder text
+    *text = String{placeholder, 1, 2};
+}
+
+}  // namespace HostSim::Tiles

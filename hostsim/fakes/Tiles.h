@@ -11,6 +11,14 @@
 namespace HostSim::Tiles {
 
 constexpr uint32_t kFirstUserTrait = 10000;  // ids of "_" traits, in registration order
+// The simulated host's reference functions of a src ("me()", "parent()", "strings()");
+// their codes index its switch from 5000 on.
+constexpr uint32_t kRefMe = 5000, kRefParent = 5001, kRefStrings = 5007;
+
+// The host's own XML names into the name table.
+void RegisterHostNames();
+// The host's constant tile data laid at its addresses (the placeholder text).
+void LayHostData();
 
 // A host tile of a type TileType::First..Last under parent (null: a new tree), named.
 void* MakeTile(void* parent, uint32_t type, const char* name);
@@ -42,6 +50,8 @@ void SetXMLReader(XMLReader reader);
 void SetTileIdRelease(void (*release)(void*));
 void (*TileIdRelease())(void*);
 
+// Frees a template's items (24-byte records with their texts) and their nodes.
+void FreeTemplateItems(void* templ);
 // A host template owner; destroyed with its templates.
 void* MakeTemplateOwner();
 void DestroyTemplateOwner(void* owner);

@@ -17,6 +17,10 @@ _HostImage_Jumps:
     .globl _HostImage_CodeEnd, _HostImage_ReadOnlyEnd
 _HostImage_CodeEnd: .long 0xA00000
 _HostImage_ReadOnlyEnd: .long 0xB00000
+    .globl _HostImage_StartRoutines
+_HostImage_StartRoutines:
+    .long 0x58B030      /* the host's XML names registered */
+    .long 0
 
 #undef HOST_FUNCTION
 #undef HOST_GLOBAL

@@ -110,10 +110,11 @@ HOST_AT(0x589C3B)
     pop esi
     ret
 
-/* The end of the host's registration of its XML names. */
+/* The host's registration of its XML names, run at start and again after the
+   plugins have loaded. */
 HOST_ROUTINE(0x58B030)
     push esi
-    mov esi, ecx
+    call _HostFake_TileNames_RegisterHostNames
 HOST_AT(0x58B039)
     .byte 0x5E, 0xC3                    /* pop esi ; ret */
     .byte 0xCC, 0xCC, 0xCC

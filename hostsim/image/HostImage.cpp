@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "fakes/Tiles.h"
 #include "fakes/UI.h"
 
 extern "C" {
@@ -12,6 +13,8 @@ extern "C" {
 extern const uint32_t HostImage_Jumps[];
 extern const uint32_t HostImage_CodeEnd;
 extern const uint32_t HostImage_ReadOnlyEnd;
+// Host routines run at start, ended by 0.
+extern const uint32_t HostImage_StartRoutines[];
 }
 
 namespace HostImage {
@@ -45,6 +48,11 @@ bool LayJumps() {
 
 }  // namespace
 
+void RunStartRoutines() {
+    for (const uint32_t* routine = HostImage_StartRoutines; *routine; ++routine)
+        reinterpret_cast<void(__cdecl*)()>(*routine)();
+}
+
 uint32_t CodeEnd() { return HostImage_CodeEnd; }
 uint32_t ReadOnlyEnd() { return HostImage_ReadOnlyEnd; }
 
@@ -56,6 +64,7 @@ bool Prepare() {
     static bool laid = false;
     if (!laid) {
         if (!Protect(kRangeStart, kRangeEnd, PAGE_EXECUTE_READWRITE) || !LayJumps()) return false;
+        HostSim::Tiles::LayHostData();
         FlushInstructionCache(GetCurrentProcess(), reinterpret_cast<void*>(kRangeStart), kRangeEnd - kRangeStart);
         laid = true;
     }
@@ -64,6 +73,11 @@ bool Prepare() {
         !Protect(ReadOnlyEnd(), kRangeEnd, PAGE_READWRITE))
         return false;
     HostSim::UI::Reset();  // the host's globals as a fresh start has them
+    static bool named = false;
+    if (!named) {
+        RunStartRoutines();
+        named = true;
+    }
     return true;
 }
 

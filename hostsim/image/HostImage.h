@@ -14,6 +14,10 @@ constexpr uint32_t kRangeEnd = 0xB41000;
 uint32_t CodeEnd();
 uint32_t ReadOnlyEnd();
 
+// Runs the host routines the host runs at its start (the game: its XML names
+// registered); the host runs them again once the plugins have loaded.
+void RunStartRoutines();
+
 // Lays the jumps to the fakes (once), gives each part the host's protection and
 // resets the host's globals as a fresh start has them. False when the EXE is not
 // mapped at the host's addresses or the image could not be laid.

@@ -271,8 +271,8 @@ TEST_F(TileModelTest, TraitsByName) {
     EXPECT_EQ(tile->GetOrCreateValueByUserTraitName("_mine"), mine);
     EXPECT_EQ(At<uint16_t>(mine, 0x18), Tile::TraitNameToID("_mine"));
     EXPECT_STREQ(Tile::TraitIDToName(Tile::TraitNameToID("_mine")), "_mine");
-    EXPECT_STREQ(Tile::TraitIDToName(TileTrait::LocusRotation), "locusrotation");
-    EXPECT_EQ(Tile::GetOrAddUserTraitID("locusx"), TileTrait::LocusX);
+    EXPECT_STREQ(Tile::TraitIDToName(TileTrait::FileName), "filename");
+    EXPECT_EQ(Tile::GetOrAddUserTraitID("width"), TileTrait::Width);  // a host name is no user trait
 }
 
 TEST_F(TileModelTest, GetStringOrEmptyCases) {
