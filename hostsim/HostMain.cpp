@@ -65,8 +65,11 @@ int main(int argc, char** argv) {
     std::string script;
     bool console = false;
     bool everyCommand = false;
+    std::vector<std::string> menus;
     for (int i : rest) {
-        if (std::strncmp(argv[i], "--script=", 9) == 0)
+        if (std::strncmp(argv[i], "--menu=", 7) == 0)
+            menus.push_back(argv[i] + 7);
+        else if (std::strncmp(argv[i], "--script=", 9) == 0)
             script = argv[i] + 9;
         else if (std::strcmp(argv[i], "--console") == 0)
             console = true;
@@ -79,7 +82,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr,
                      "usage: %s [--obse-version=N] [--game-version=HEX] [--editor-version=HEX] [--editor]\n"
                      "          [--serialization-version=N] [--missing=ID,...] [--script=FILE] [--console]\n"
-                     "          [--run-every-command]\n",
+                     "          [--run-every-command] [--menu=TYPE,FILE ...]\n",
                      argv[0]);
         return 2;
     }
@@ -94,6 +97,9 @@ int main(int argc, char** argv) {
     FakeExtender::LoadPlugins();
     HostImage::RunStartRoutines();  // as the host does once the plugins are in
     std::printf("[host] host range after start-up: %s\n", FingerprintHostRange() == before ? "unchanged" : "patched");
+#ifndef HOSTSIM_EDITOR
+    for (const std::string& menu : menus) HostSim::Demo::OpenMenuFile(menu);
+#endif
     if (everyCommand) RunEveryCommand();
     if (!script.empty()) {
         std::ifstream lines(script);

@@ -35,6 +35,8 @@ void ListRemoveAll(List& list);
 uint32_t TypeOf(Tile* tile);  // slot 3, as the host asks
 Value* FindValue(Tile* tile, uint32_t trait);
 Value* GetOrCreateValue(Tile* tile, uint32_t trait);
+// Tile::Value::SetString through the host's own code at its address.
+void SetStringThroughHost(Value* value, const char* text);
 // Frees a value with its text and its whole operator chain, head node included.
 void ReleaseValue(Value* value);
 void FreeOperatorsAfter(Operator* head);

@@ -36,7 +36,7 @@ const Name kHostNames[] = {
     {"user3", TileTrait::User0 + 3}, {"user4", TileTrait::User0 + 4}, {"user5", TileTrait::User0 + 5},
     {"user6", TileTrait::User0 + 6}, {"user7", TileTrait::User0 + 7}, {"user8", TileTrait::User0 + 8},
     {"target", TileTrait::Trait4041}, {"height", TileTrait::Height}, {"width", TileTrait::Width},
-    {"string", TileTrait::String}, {"filename", TileTrait::FileName},
+    {"string", TileTrait::String}, {"filename", TileTrait::FileName}, {"class", kMenuClassTrait},
 };
 
 struct NoCase {

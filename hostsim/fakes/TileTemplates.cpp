@@ -53,7 +53,7 @@ void* MakeTemplateOwner() {
     return owner;
 }
 
-void DestroyTemplateOwner(void* ownerBlock) {
+void FreeOwnedTemplates(void* ownerBlock) {
     auto* owner = static_cast<TemplateOwner*>(ownerBlock);
     TemplateNode* node = &owner->first;
     while (node) {
@@ -66,6 +66,11 @@ void DestroyTemplateOwner(void* ownerBlock) {
         if (node != &owner->first) HostFake_Heap_Free(node);
         node = next;
     }
+    owner->first = {nullptr, nullptr};
+}
+
+void DestroyTemplateOwner(void* owner) {
+    FreeOwnedTemplates(owner);
     HostFake_Heap_Free(owner);
 }
 

@@ -105,6 +105,15 @@ Operand Read(const Operator* op) {
 using namespace HostSim::Tiles;
 using namespace HostSim::Tiles::Internal;
 
+namespace HostSim::Tiles::Internal {
+// Tile::Value::SetString as the host runs it: the host code laid at its address
+// (with its site), which ends in HostFake_TileValue_SetString below.
+void SetStringThroughHost(Value* value, const char* text) {
+    constexpr uint32_t kSetString = 0x58CA50;
+    reinterpret_cast<void(__thiscall*)(Value*, const char*)>(kSetString)(value, text);
+}
+}  // namespace HostSim::Tiles::Internal
+
 extern "C" {
 
 Value* __thiscall HostFake_Tile_GetValue(Tile* tile, uint32_t trait) { return FindValue(tile, trait); }
@@ -127,7 +136,7 @@ const char* __thiscall HostFake_Tile_GetString(Tile* tile, uint32_t trait) {
 }
 
 void __thiscall HostFake_Tile_SetString(Tile* tile, uint32_t trait, const char* text) {
-    HostFake_TileValue_SetString(GetOrCreateValue(tile, trait), text);
+    SetStringThroughHost(GetOrCreateValue(tile, trait), text);
 }
 
 void __thiscall HostFake_TileValue_SetFloat(Value* value, float number) {
@@ -135,6 +144,15 @@ void __thiscall HostFake_TileValue_SetFloat(Value* value, float number) {
     value->numeric = 1;
 }
 
+// A host string kept by host code: a host-heap copy of the text (none for "").
+void __cdecl HostFake_String_Init(String* string, const char* text) {
+    *string = String{};
+    if (text && *text) SetText(*string, text);
+}
+void __cdecl HostFake_String_Release(String* string) { ClearText(*string); }
+
+// The rest of Tile::Value::SetString, after the host code at 0x58CA50: the text it
+// hands over (an empty one stands as the placeholder " ").
 void __thiscall HostFake_TileValue_SetString(Value* value, const char* text) {
     bool empty = !text || !*text || std::strcmp(text, " ") == 0;
     SetText(value->text, empty ? " " : text);

@@ -8,6 +8,7 @@
 
 #include "fakes/TileInternals.h"
 #include "fakes/UI.h"
+#include "fakes/UILayout.h"
 #include "host/HostConstants.h"
 
 extern "C" void __cdecl HostFake_TileAction_Unregister(void* action);
@@ -51,9 +52,19 @@ void Link(Tile* tile, Tile* parent) {
     if (parent) ListAppend(parent->children, tile);
 }
 
+// A menu tile takes the menu it holds with it (the menu lets go of the tile first).
+void ReleaseMenuOf(Tile* tile) {
+    auto* menu = static_cast<HostSim::UI::Layout::Menu*>(tile->menu);
+    tile->menu = nullptr;
+    if (!menu || menu->tile != tile) return;
+    menu->tile = nullptr;
+    reinterpret_cast<void(__thiscall*)(void*, uint32_t)>(menu->vtable[0])(menu, 1);
+}
+
 template <uint32_t Type>
 struct TileSlots {
     static void __thiscall DeletingDestructor(Tile* tile, uint32_t flags) {
+        if constexpr (Type == TileType::Menu) ReleaseMenuOf(tile);
         HostFake_Tile_DestructorBody(tile);
         ListRemoveAll(tile->children);
         ListRemoveAll(tile->values);
@@ -176,17 +187,6 @@ size_t CountCalls(const std::string& function, const void* object) {
 }
 void ClearCalls() { g_calls.clear(); }
 
-namespace {
-void (*g_tileIdRelease)(void*) = nullptr;
-}  // namespace
-void SetTileIdRelease(void (*release)(void*)) { g_tileIdRelease = release; }
-void (*TileIdRelease())(void*) { return g_tileIdRelease; }
-
-namespace {
-XMLReader g_xmlReader;
-}  // namespace
-void SetXMLReader(XMLReader reader) { g_xmlReader = std::move(reader); }
-const XMLReader& CurrentXMLReader() { return g_xmlReader; }
 void Record(Call call) { g_calls.push_back(std::move(call)); }
 
 }  // namespace HostSim::Tiles
@@ -208,10 +208,17 @@ Tile* __cdecl HostFake_Tile_CreateTile(Tile* parent, uint32_t type) {
     return tile;
 }
 
-// The host's part of every tile's destructor: the tile leaves its parent, its
-// children are destroyed, its values (texts, operator chains) and actions freed.
-// The list nodes stay for the list owner to free.
+// The host's part of every tile's destructor runs through the host code laid at
+// 0x58DA70 (its site tests the tile's flag bytes), which ends in DestroyRest.
 void __thiscall HostFake_Tile_DestructorBody(Tile* tile) {
+    constexpr uint32_t kDestructorHostPart = 0x58DA70;
+    reinterpret_cast<void(__thiscall*)(Tile*)>(kDestructorHostPart)(tile);
+}
+
+// The rest: the tile leaves its parent, its children are destroyed, its values
+// (texts, operator chains) and actions freed. The list nodes stay for the list
+// owner to free.
+void __cdecl HostFake_Tile_DestroyRest(Tile* tile) {
     Record({"DestructorBody", tile, 0, {}, {}});
     if (tile->parent) ListRemove(tile->parent->children, tile);
     tile->parent = nullptr;
@@ -233,11 +240,6 @@ void __thiscall HostFake_Tile_DestructorBody(Tile* tile) {
         action = next;
     }
     tile->actions = nullptr;
-    // The tile id a dying tile holds is dropped by whoever registered it.
-    if ((tile->flags[3] & TileFlag::HasTileID) && HostSim::Tiles::TileIdRelease()) {
-        HostSim::Tiles::TileIdRelease()(tile);
-        tile->flags[3] &= static_cast<uint8_t>(~TileFlag::HasTileID);
-    }
 }
 
 float __thiscall HostFake_Tile_GetLocusX(Tile* tile) { return SumUp(tile, TileTrait::X); }
@@ -259,13 +261,6 @@ void __thiscall HostFake_Tile_LinkToParent(Tile* tile, Tile* parent, uint32_t) {
     if (tile->parent == parent) return;
     if (tile->parent) ListRemove(tile->parent->children, tile);
     Link(tile, parent);
-}
-
-// Parsing menu XML is not simulated yet: the call is recorded and fails.
-Tile* __thiscall HostFake_Tile_ReadXML(Tile* tile, const char* path) {
-    Record({"ReadXML", tile, 0, {}, path ? path : ""});
-    const HostSim::Tiles::XMLReader& reader = HostSim::Tiles::CurrentXMLReader();
-    return reader ? static_cast<Tile*>(reader(tile, path ? path : "")) : nullptr;
 }
 
 void __thiscall HostFake_Tile_SetAnimTime(Tile* tile, float time) {

@@ -14,6 +14,8 @@ constexpr uint32_t kFirstUserTrait = 10000;  // ids of "_" traits, in registrati
 // The simulated host's reference functions of a src ("me()", "parent()", "strings()");
 // their codes index its switch from 5000 on.
 constexpr uint32_t kRefMe = 5000, kRefParent = 5001, kRefStrings = 5007;
+// The trait of a menu tile that gives its menu's type, as <class>1002</class>.
+constexpr uint32_t kMenuClassTrait = 4007;
 
 // The host's own XML names into the name table.
 void RegisterHostNames();
@@ -40,18 +42,14 @@ std::string TextOf(void* tile, uint32_t trait);  // "<none>" without a value or 
 // Names of the children, head to tail.
 std::vector<std::string> ChildNames(void* tile);
 
-// What the host's XML reader makes of a file: until the simulator reads XML
-// itself, a test says which tiles a path yields under the parent (null: failure).
-using XMLReader = std::function<void*(void* parent, const std::string& path)>;
-void SetXMLReader(XMLReader reader);
-
-// The tile destructor drops a dying tile's tile id through this (until the tile
-// engine's own destructor hook does it).
-void SetTileIdRelease(void (*release)(void*));
-void (*TileIdRelease())(void*);
+// What the host's XML reader reported of the files it read ("file(line): what").
+const std::vector<std::string>& ReaderLines();
+void ClearReaderLines();
 
 // Frees a template's items (24-byte records with their texts) and their nodes.
 void FreeTemplateItems(void* templ);
+// Frees the templates an owner (or a menu) keeps in its list at +0x08, not the owner.
+void FreeOwnedTemplates(void* owner);
 // A host template owner; destroyed with its templates.
 void* MakeTemplateOwner();
 void DestroyTemplateOwner(void* owner);

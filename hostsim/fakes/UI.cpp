@@ -56,6 +56,7 @@ void __thiscall MenuDestroy(Menu* menu, uint32_t flags) {
         menu->tile = nullptr;
         Tiles::DestroyTile(root);
     }
+    Tiles::FreeOwnedTemplates(menu);  // the templates its XML defined
     if (flags & 1) HostFake_Heap_Free(menu);
 }
 uint32_t __thiscall MenuGetTypeID(Menu* menu) { return menu->type; }

@@ -25,21 +25,29 @@ HOST_AT(0x581E97)
     pop ebx
     ret
 
-/* A tile becomes the active one (EBX); the first argument is compared with EDI. */
-HOST_ROUTINE(0x582518)
-    sub esp, 0x44
+/* A tile becomes the active one: (ECX the manager, the new active tile as the
+   argument, kept in EBX). Nothing happens when it is the active tile already (the
+   argument at ESP+48h against EDI there); otherwise it is stored at +0x88. */
+HOST_ROUTINE(0x582500)
+    push ebx
+    push esi
+    push edi
+    sub esp, 0x38
+    mov esi, ecx
+    mov ebx, [esp + 0x48]
+    mov edi, [esi + 0x88]
 HOST_AT(0x58251B)
     .byte 0x39, 0x7C, 0x24, 0x48        /* cmp [esp+48h], edi */
     .byte 0x0F, 0x84                    /* je 0x58264F */
     .long 0x58264F - 0x582525
 HOST_AT(0x582525)
-    mov eax, 1
-    add esp, 0x44
-    ret
+    mov [esi + 0x88], ebx
 HOST_AT(0x58264F)
-    mov eax, 2
-    add esp, 0x44
-    ret
+    add esp, 0x38
+    pop edi
+    pop esi
+    pop ebx
+    ret 4
 
 /* A running action's clock (the record in ESI) advanced by the frame time. */
 HOST_ROUTINE(0x583C30)
@@ -135,26 +143,33 @@ HOST_AT(0x58B305)
     pop esi
     ret 4
 
-/* A reference function resolved (`this` the owning tile, ESI; the argument the
-   function's code 5000..5007): every branch continues at 0x58B972 with the tile
-   in EBX, null when there is none. */
-HOST_ROUTINE(0x58B840)
+/* A src reference resolved (ECX the owning tile, the reference text such as
+   "parent(1)" as the argument): the simulator splits it into the function's code
+   and its argument, which the host keeps in a buffer at ESP+0Ch; a switch over the
+   codes 5000..5007 follows, every branch continuing at 0x58B972 with the tile in
+   EBX (null when there is none). */
+HOST_ROUTINE(0x58B830)
     push ebx
     push esi
+    sub esp, 0x58
     mov esi, ecx
     xor ebx, ebx
-    mov eax, [esp + 0x0C]
+    lea eax, [esp + 0x0C]
+    push eax
+    push dword ptr [esp + 0x68]
+    call _HostFake_XML_SplitReference
+    add esp, 8
     sub eax, 5000
     cmp eax, 7
     ja 0x58B972
     jmp dword ptr [0x58BAAC + eax * 4]
-HOST_AT(0x58B86D)                       /* the parent */
+HOST_AT(0x58B86D)                       /* parent() */
     .byte 0x8B, 0x5E, 0x10              /* mov ebx, [esi+10h] */
     jmp 0x58B972
-HOST_AT(0x58B880)                       /* the tile itself */
+HOST_AT(0x58B880)                       /* me() */
     mov ebx, esi
     jmp 0x58B972
-HOST_AT(0x58B890)                       /* the strings tile */
+HOST_AT(0x58B890)                       /* strings() */
     push 1
     push 0
     call 0x582160
@@ -163,24 +178,28 @@ HOST_AT(0x58B890)                       /* the strings tile */
     jmp 0x58B972
 HOST_AT(0x58B972)
     mov eax, ebx
+    add esp, 0x58
     pop esi
     pop ebx
     ret 4
 HOST_AT(0x58BAAC)                       /* the jump table over codes 5000..5007 */
     .long 0x58B880, 0x58B86D, 0x58B972, 0x58B972, 0x58B972, 0x58B972, 0x58B972, 0x58B890
 
-/* Tile::Value::SetString (the value in ECX, the text as argument): the text is
-   kept in a local string at ESP+14h; the host's own handling of it ends by
-   loading its data into EDI; the rest is the simulator's. */
+/* Tile::Value::SetString (the value in ECX, the text as argument): the host keeps
+   a copy of the text in a local string at ESP+14h; its own handling of it ends by
+   loading the copy's data into EDI; the rest is the simulator's, and the copy is
+   released at the end. */
 HOST_ROUTINE(0x58CA50)
     push ebx
     push esi
     push edi
     sub esp, 0x1C
     mov esi, ecx
-    mov eax, [esp + 0x2C]
-    mov [esp + 0x14], eax
-    mov dword ptr [esp + 0x18], 0
+    lea eax, [esp + 0x14]
+    push dword ptr [esp + 0x2C]
+    push eax
+    call _HostFake_String_Init
+    add esp, 8
 HOST_AT(0x58CA9F)
     mov byte ptr [esi + 0x1B], 0
 HOST_AT(0x58CAE3)
@@ -189,45 +208,105 @@ HOST_AT(0x58CAE7)
     push edi
     mov ecx, esi
     call _HostFake_TileValue_SetString
+    lea eax, [esp + 0x14]
+    push eax
+    call _HostFake_String_Release
+    add esp, 4
     add esp, 0x1C
     pop edi
     pop esi
     pop ebx
     ret 4
 
-/* A template's values applied to a tile (EBP): the template item node in ECX. */
-HOST_ROUTINE(0x58CF50)
-    push ebp
-    push esi
-    mov ebp, [esp + 0x0C]
-    mov ecx, [esp + 0x10]
-HOST_AT(0x58CF66)
-    .byte 0x8B, 0xB1, 0x08, 0x00, 0x00, 0x00  /* mov esi, [ecx+8] */
-HOST_AT(0x58CF6C)
-    mov eax, esi
-    pop esi
-    pop ebp
-    ret 8
-
-/* An action item (ESI) applied to a tile (EBP) for a trait (EBX), and the end of
-   applying a template's values. */
-HOST_ROUTINE(0x58D0E0)
+/* A read template's items applied to its tiles (ECX the template, one argument):
+   the simulator's walk hands over each step (the tile in EBP, the trait in EBX,
+   the item in ESI, its list node in ECX). A value goes through 0x58CF66; an action
+   with an operand through 0x58D0F8..0x58D1A0, the host's own numeric operator; a
+   reference through the reference routine; a trait is evaluated at its close; the
+   routine ends through 0x58D1AC. */
+HOST_ROUTINE(0x58CF40)
     sub esp, 8
     push ebx
     push ebp
     push esi
     push edi
-    mov ebp, [esp + 0x1C]
-    mov esi, ecx
-    mov ebx, [esi + 4]
+    push ecx
+    call _HostFake_XML_BeginApply
+    add esp, 4
+    mov [esp + 0x10], eax               /* the walk */
+1:  push dword ptr [esp + 0x10]
+    call _HostFake_XML_NextStep
+    add esp, 4
+    test eax, eax
+    jz 0x58D1AC
+    mov ebp, [eax + 4]
+    mov esi, [eax + 8]
+    mov ebx, [eax + 12]
+    mov ecx, [eax + 16]
+    mov eax, [eax]
+    cmp eax, 1
+    jne 2f
+HOST_AT(0x58CF66)
+    .byte 0x8B, 0xB1, 0x08, 0x00, 0x00, 0x00  /* mov esi, [ecx+8] */
+HOST_AT(0x58CF6C)
+    push esi
+    push ebp
+    call _HostFake_XML_ApplyValue
+    add esp, 8
+    jmp 1b
+2:  cmp eax, 2
+    je 0x58D0F8
+    cmp eax, 3
+    jne 3f
+    push dword ptr [esi + 8]            /* the reference text */
+    mov ecx, ebp
+    call 0x58B830
+    push eax
+    push esi
+    push ebx
+    push ebp
+    call _HostFake_XML_AddReference
+    add esp, 16
+    jmp 1b
+3:  push ebx
+    push ebp
+    call _HostFake_XML_Evaluate
+    add esp, 8
+    jmp 1b
 HOST_AT(0x58D0F8)
-    mov dword ptr [esp + 0x10], 1
+    push ebx
+    mov ecx, ebp
+    call 0x58B220                       /* Tile::GetOrCreateValue */
+    push dword ptr [esi + 0x10]
+    push dword ptr [esi + 4]
+    mov ecx, eax
+    call 0x58CBE0                       /* Tile::Value::AddFloatOperator */
 HOST_AT(0x58D1A0)
-    mov eax, [esp + 0x10]
+    jmp 1b
 HOST_AT(0x58D1AC)
     .byte 0x5F, 0x5E, 0x5D, 0x5B        /* pop edi ; pop esi ; pop ebp ; pop ebx */
     .byte 0x83, 0xC4, 0x08              /* add esp, 8 */
     .byte 0xC2, 0x04, 0x00              /* ret 4 */
+
+/* The host's part of a tile's destructor (ECX the tile, kept in EBP): the site
+   tests the tile's flag bytes; the rest is the simulator's. */
+HOST_ROUTINE(0x58DA70)
+    push ebp
+    mov ebp, ecx
+    push ebx
+    xor ebx, ebx
+HOST_AT(0x58DA77)
+    .byte 0x38, 0x5D, 0x04              /* cmp [ebp+4], bl */
+    .byte 0x56, 0x57                    /* push esi ; push edi */
+HOST_AT(0x58DA7C)
+    push ebp
+    call _HostFake_Tile_DestroyRest
+    add esp, 4
+    pop edi
+    pop esi
+    pop ebx
+    pop ebp
+    ret
 
 /* A pending rotation of the tile in ESI. */
 HOST_ROUTINE(0x58E890)

@@ -316,11 +316,11 @@ TEST_F(TileModelTest, CreateTileAndTheHostCallsThatOnlyRecord) {
     EXPECT_EQ(image->GetTypeID(), 904u);
 
     image->SetAnimTime(0.25f);
-    EXPECT_EQ(image->ReadXML("menus\\x.xml"), nullptr);
+    EXPECT_EQ(image->ReadXML("menus\\no_such_file.xml"), nullptr);
     ASSERT_EQ(Sim::Calls().size(), 2u);
     EXPECT_EQ(Sim::Calls()[0].function, "SetAnimTime");
     EXPECT_EQ(Sim::Calls()[0].args[0], 0.25f);
-    EXPECT_EQ(Sim::Calls()[1].text, "menus\\x.xml");
+    EXPECT_EQ(Sim::Calls()[1].text, "menus\\no_such_file.xml");
 }
 
 TEST_F(TileModelTest, FadeFloatStartsAnActionTheProgramCanRead) {

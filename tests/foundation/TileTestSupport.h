@@ -15,6 +15,10 @@
 
 namespace TileTest {
 
+// The tile engine's patches, written into this test process once (they stay, as
+// in the game): a dying tile then gives up its id through the program's hook.
+void InstallTileEngine();
+
 // What a host that reads an object's offsets finds there.
 template <typename T = uint32_t>
 T At(const void* object, size_t offset) {

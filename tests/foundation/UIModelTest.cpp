@@ -160,22 +160,16 @@ protected:
     void SetUp() override {
         UIModel::SetUp();
         host().menuRoot = HostSim::Tiles::MakeTile(nullptr, TileType::First, "MenuRoot");
-        TestFiles::Write(kFile, "<menu/>");
         HostSim::UI::ClearCalls();
     }
     void TearDown() override {
-        HostSim::Tiles::SetXMLReader(nullptr);
         HostSim::Tiles::DestroyTile(host().menuRoot);
         host().menuRoot = nullptr;
         DeleteFileA(kFile);
     }
-    // The parsed file yields a menu tile holding a menu of this type.
-    void FileHoldsMenu(uint32_t type) {
-        HostSim::Tiles::SetXMLReader([type](void* parent, const std::string&) -> void* {
-            void* tile = HostSim::Tiles::MakeTile(parent, TileType::Menu, "ParsedMenu");
-            HostSim::UI::MakeMenu(type, tile);
-            return tile;
-        });
+    // The file holds a menu tile whose class trait gives its menu's type.
+    static void FileHoldsMenu(uint32_t type) {
+        TestFiles::Write(kFile, "<menu name=\"ParsedMenu\"><class>" + std::to_string(type) + "</class></menu>");
     }
     static constexpr const char* kFile = "UIModelTest_Menu.xml";
 };
@@ -183,7 +177,8 @@ protected:
 TEST_F(OpenFromXML, MissingFileOrFailedParseGiveNull) {
     EXPECT_EQ(Menu::OpenFromXML("Data\\Menus\\no_such_menu.xml", 1028), nullptr);
     EXPECT_EQ(HostSim::Tiles::CountCalls("ReadXML"), 0u);
-    EXPECT_EQ(Menu::OpenFromXML(kFile, 1028), nullptr);  // the reader fails
+    TestFiles::Write(kFile, "<!-- no tile in here -->");
+    EXPECT_EQ(Menu::OpenFromXML(kFile, 1028), nullptr);  // the reader builds nothing
     EXPECT_TRUE(HostSim::UI::Calls().empty());
 }
 
@@ -197,6 +192,7 @@ TEST_F(OpenFromXML, AMenuOfTheAskedTypeIsBroughtIntoService) {
     EXPECT_TRUE(HostSim::UI::IsDestroyed(old));  // the open one of that type goes first
     EXPECT_EQ(HostSim::UI::Calls(), (std::vector<std::string>{"Menu::RegisterTile(1028)", "Menu::Activate(1028)"}));
     EXPECT_EQ(Menu::GetByType(1028), menu);
+    EXPECT_EQ(HostSim::Tiles::ChildNames(host().menuRoot), (std::vector<std::string>{"ParsedMenu"}));
 }
 
 TEST_F(OpenFromXML, AMenuOfAnotherTypeLeavesNothingBehind) {

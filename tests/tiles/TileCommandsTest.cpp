@@ -28,8 +28,7 @@ protected:
     void SetUp() override {
         HostTreeTest::SetUp();
         HostSim::Console::SetEcho(false);
-        HostSim::Tiles::SetTileIdRelease(
-            [](void* tile) { ZEL::TileSysManager::UnregisterTileID(static_cast<Tile*>(tile)); });
+        TileTest::InstallTileEngine();
         // The game's own binding and registration: the console finds the commands
         // in the extender's table as a script would.
         FakeExtender::GetJournal() = {};
@@ -60,7 +59,6 @@ protected:
         HostSim::UI::Manager() = {};
         HeapCheckedFree();
         HostTreeTest::TearDown();
-        HostSim::Tiles::SetTileIdRelease(nullptr);
     }
     // The menu object is the host's: it goes with the test.
     void HeapCheckedFree() {

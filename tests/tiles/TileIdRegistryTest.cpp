@@ -14,11 +14,10 @@ class TileIds : public TileTest::HostTreeTest {
 protected:
     void SetUp() override {
         HostTreeTest::SetUp();
-        HostSim::Tiles::SetTileIdRelease([](void* tile) { UnregisterTileID(static_cast<Tile*>(tile)); });
+        TileTest::InstallTileEngine();
     }
     void TearDown() override {
         HostTreeTest::TearDown();
-        HostSim::Tiles::SetTileIdRelease(nullptr);
     }
 };
 

@@ -1,0 +1,216 @@
+// The tile engine's rows, written into this process once, proven by running the
+// host code laid around each site: the installer's bytes and lines, the names
+// added after the host's own, template items and tiles through the reader, entity
+// values and the end of applying, tile ids of dying tiles, the three references,
+// the active tile and empty texts.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "TileHooks.h"
+#include "TileIdRegistry.h"
+#include "TilesInit.h"
+#include "fakes/Tiles.h"
+#include "fakes/UI.h"
+#include "fakes/UILayout.h"
+#include "foundation/TileTestSupport.h"
+#include "harness/ScratchCode.h"
+#include "host/GameAddresses.h"
+#include "support/Files.h"
+#include "support/LogCapture.h"
+
+namespace {
+
+using ScratchCode::BytesAt;
+using ZEL::Patch::Kind;
+using ZEL::Patch::Row;
+namespace Sim = HostSim::Tiles;
+
+size_t WrittenLength(const Row& row) {
+    switch (row.kind) {
+        case Kind::Dword: return 4;
+        case Kind::Bytes: return row.bytes.size;
+        default: return row.room;
+    }
+}
+
+// Before the install the image holds the host's instructions each row displaces.
+std::vector<uint8_t> Displaced(const Row& row) {
+    const ZEL::Patch::Code& code = row.continuation == ZEL::Patch::kLeave ? row.epilogue : row.replay;
+    return std::vector<uint8_t>(code.bytes, code.bytes + code.size);
+}
+
+class TileEngine : public TileTest::HostTreeTest {
+protected:
+    void SetUp() override {
+        HostTreeTest::SetUp();
+        if (!installed_) {
+            InstallAndCheck();
+            installed_ = true;
+        }
+        Sim::ClearReaderLines();
+        log_.Clear();
+    }
+    // The first test of the process installs, with the checks of the bytes and lines.
+    void InstallAndCheck() {
+        LogCapture log;
+        std::vector<std::vector<uint8_t>> before;
+        for (const auto& group : ZEL::Tiles::Hooks::PatchGroups())
+            for (size_t i = 0; i < group.count; ++i) {
+                const Row& row = group.rows[i];
+                before.push_back(BytesAt(row.site, WrittenLength(row)));
+                const std::vector<uint8_t> displaced = Displaced(row);
+                if (row.handler && row.kind == Kind::Jump)
+                    EXPECT_EQ(BytesAt(row.site, displaced.size()), displaced) << std::hex << row.site;
+            }
+        ZEL::Tiles::Hooks::Initialize();
+        size_t n = 0;
+        for (const auto& group : ZEL::Tiles::Hooks::PatchGroups())
+            for (size_t i = 0; i < group.count; ++i, ++n) {
+                const Row& row = group.rows[i];
+                const std::vector<uint8_t> after = BytesAt(row.site, WrittenLength(row));
+                SCOPED_TRACE(::testing::Message() << std::hex << row.site);
+                EXPECT_NE(after, before[n]);
+                if (row.kind == Kind::Jump) EXPECT_EQ(after[0], 0xE9);
+                if (row.kind == Kind::Bytes) EXPECT_EQ(after, (std::vector<uint8_t>{0x89}));
+                if (row.kind == Kind::Dword && !row.handler) EXPECT_EQ(after, (std::vector<uint8_t>{13, 0, 0, 0}));
+            }
+        EXPECT_EQ(log.Lines(), (std::vector<std::string>{"Prepare to launch our Super-Awesome-Tile-System...",
+                                                         "\tTile Parser........Done!", "\tTile Operators.....Done!",
+                                                         "\tTile Functions.....Done!", "\tTile Values........Done!",
+                                                         "Super-Awesome-Tile-System is locked and loaded!"}));
+        // The host fills its name table once the plugins are in: the extra names follow its own.
+        log.Clear();
+        HostImage::RunStartRoutines();
+        ASSERT_EQ(log.Lines().size(), 26u);
+        EXPECT_EQ(log.Lines()[0], "Expanding tile traits....");
+        EXPECT_EQ(log.Lines()[16], "\tCode >> rotation (rot)");
+    }
+    // Reads an XML text from a file under the parent, through the host's reader.
+    Tile* Read(Tile* parent, const std::string& xml) {
+        TestFiles::Write(kFile, xml);
+        Tile* first = parent->ReadXML(kFile);
+        DeleteFileA(kFile);
+        return first;
+    }
+    Tile* Child(Tile* parent, const char* name) { return Host::Tile::FindNamedChild(parent, name); }
+    static inline bool installed_ = false;
+    static constexpr const char* kFile = "TileHooksTest.xml";
+    LogCapture log_;
+};
+
+TEST_F(TileEngine, TheExtraNamesResolveAfterTheHostsOwn) {
+    struct Case {
+        const char* name;
+        uint32_t code;
+    } cases[] = {{"rot", 4101}, {"rotation", 4101}, {"rotx", 4102}, {"roty", 4103}, {"rotp", 4104},
+                 {"append", 2028}, {"active", 5003}, {"&Scroll;", 249}, {"animtime", 4110}, {"width", TileTrait::Width}};
+    for (const Case& c : cases) EXPECT_EQ(Tile::TraitNameToID(c.name), c.code) << c.name;
+    EXPECT_STREQ(Tile::TraitIDToName(4101), "rotation");
+}
+
+TEST_F(TileEngine, TheReaderBuildsTheProgramsDialect) {
+    Tile* root = Make(nullptr, "root");
+    Tile* first = Read(root,
+                       "<template name=\"Box\"><rect name=\"box\"><user0>&lt;5&gt;</user0><_size>12</_size>"
+                       "<text name=\"label\"/></rect></template>"
+                       "<rect name=\"a\" src=\"Box\" dest=\"here\"><user1>-2.5</user1></rect>"
+                       "<rect name=\"b\" src=\"Box\"/>");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(Sim::ChildNames(root), (std::vector<std::string>{"a", "b"}));
+    Tile* a = Child(root, "a");
+    Tile* b = Child(root, "b");
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(Sim::ChildNames(a), (std::vector<std::string>{"label"}));
+    EXPECT_EQ(Sim::TextOf(a, TileTrait::User0), "<5>");
+    EXPECT_EQ(Sim::FloatOf(a, TileTrait::User0 + 1), -2.5f);
+    EXPECT_EQ(Sim::FloatOf(b, Tile::TraitNameToID("_size")), 12.0f);
+    EXPECT_TRUE(Sim::ReaderLines().empty()) << ::testing::PrintToString(Sim::ReaderLines());
+}
+
+TEST_F(TileEngine, EntityValuesAskForSystemsAndTheEndOfApplyingProcessesThem) {
+    Tile* root = Make(nullptr, "root");
+    Read(root, "<rect name=\"a\"><user2>&DragRect;</user2><user3>&true;</user3></rect>");
+    Tile* a = Child(root, "a");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(Sim::FloatOf(a, TileTrait::User0 + 2), -1.0f);  // the entity's value once its system is asked for
+    EXPECT_EQ(Sim::FloatOf(a, TileTrait::User0 + 3), 2.0f);
+    const std::vector<std::string> lines = log_.Lines();
+    auto has = [&](const std::string& text) {
+        for (const std::string& line : lines)
+            if (line.find(text) != std::string::npos) return true;
+        return false;
+    };
+    EXPECT_TRUE(has("AddValueSys(")) << ::testing::PrintToString(lines);
+    EXPECT_TRUE(has("ProcessPendingSystems")) << ::testing::PrintToString(lines);
+}
+
+TEST_F(TileEngine, ADyingTileGivesUpItsIdThroughTheDestructorHook) {
+    Tile* root = Make(nullptr, "root");
+    Tile* tile = Make(root, "tile");
+    const uint32_t id = ZEL::TileSysManager::GetTileID(tile);
+    ASSERT_EQ(ZEL::TileSysManager::GetTileByID(id), tile);
+    Sim::DestroyTile(tile);
+    EXPECT_EQ(ZEL::TileSysManager::GetTileByID(id), nullptr);
+}
+
+// The reference routine: (ECX the owning tile, the reference text) -> the tile.
+Tile* Resolve(Tile* owner, const char* reference) {
+    return reinterpret_cast<Tile*(__thiscall*)(Tile*, const char*)>(0x58B830)(owner, reference);
+}
+
+TEST_F(TileEngine, TheThreeReferencesResolveTheirTargets) {
+    Tile* strings = Make(nullptr, "Strings");
+    Tile* section = Make(strings, "Section");
+    Tile* top = Make(nullptr, "top");
+    Tile* middle = Make(top, "middle");
+    Tile* owner = Make(middle, "owner");
+    HostSim::UI::Manager().stringsTile = strings;
+    struct Case {
+        const char* reference;
+        Tile* target;
+    } cases[] = {{"strings()", strings}, {"strings(Section)", section}, {"strings(none)", nullptr},
+                 {"parent()", middle},   {"parent(0)", middle},       {"parent(1)", top},
+                 {"parent(5)", nullptr}, {"parent(-1)", nullptr},     {"active()", nullptr},
+                 {"me()", owner}};
+    for (const Case& c : cases) EXPECT_EQ(Resolve(owner, c.reference), c.target) << c.reference;
+    HostSim::UI::Manager().stringsTile = nullptr;
+}
+
+// The make-active routine: (ECX the manager, the new active tile).
+void MakeActive(Tile* tile) {
+    reinterpret_cast<void(__thiscall*)(void*, Tile*)>(0x582500)(&HostSim::UI::Manager(), tile);
+}
+
+TEST_F(TileEngine, ANewActiveTileIsReportedAndStoredTheSameOneIsNot) {
+    Tile* root = Make(nullptr, "root");
+    Tile* a = Make(root, "a");
+    Tile* b = Make(root, "b");
+    MakeActive(a);
+    EXPECT_EQ(HostSim::UI::Manager().activeTile, a);
+    MakeActive(b);
+    EXPECT_EQ(HostSim::UI::Manager().activeTile, b);
+    log_.Clear();
+    MakeActive(b);  // already active: the host skips the store
+    EXPECT_EQ(HostSim::UI::Manager().activeTile, b);
+    ASSERT_EQ(log_.Lines().size(), 1u);
+    EXPECT_NE(log_.Lines()[0].find("OnActiveTileChanged"), std::string::npos);
+    HostSim::UI::Manager().activeTile = nullptr;
+}
+
+TEST_F(TileEngine, AnEmptyTextBecomesTheHostsPlaceholder) {
+    Tile* tile = Make(nullptr, "tile");
+    struct Case {
+        const char* text;
+        std::string stored;
+        uint8_t placeholder;
+    } cases[] = {{"", " ", 1}, {"abc", "abc", 0}, {nullptr, " ", 1}};
+    for (const Case& c : cases) {
+        tile->SetString(TileTrait::String, c.text);
+        EXPECT_EQ(Sim::TextOf(tile, TileTrait::String), c.stored);
+        EXPECT_EQ(TileTest::At<uint8_t>(Sim::FindValue(tile, TileTrait::String), 0x1B), c.placeholder);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,93 @@
+// The tile engine's patch table, written once at start in four groups, and the
+// handlers that bridge the host's sites to the tile component.
+#include "TileHooks.h"
+
+#include "TileHookHandlers.h"
+#include "TilesInit.h"
+#include "host/GameAddresses.h"
+#include "log/ModuleLog.h"
+#include "model/TileTemplate.h"
+#include "patch/PatchTable.h"
+
+#include <iterator>
+
+namespace ZEL::Tiles::Hooks {
+namespace {
+
+using Patch::kLeave;
+using Patch::Kind;
+using Patch::Replay;
+using Patch::Row;
+
+// The host enters these as members of its classes.
+void __thiscall CreateItemExEntry(Tile::Template* self, uint32_t tokenType, const char* text, uint32_t hostWord,
+                                  bool noLookup) {
+    self->CreateItemEx(tokenType, text, hostWord, noLookup);
+}
+Tile* __thiscall XMLParseTilesExEntry(Tile* self, Tile::Template* source) { return self->XMLParseTilesEx(source); }
+
+const void* Fn(const void* function) { return function; }
+
+const Row kParser[] = {
+    // The end of the host's registration of its names: ours follow, then the host's pop esi ; ret.
+    {.site = 0x58B039, .handler = RunLoadExtraTileTraits, .continuation = kLeave, .epilogue = {0x5E, 0xC3}},
+    {.site = Host::TileTemplate::CreateItem.address, .function = Fn(reinterpret_cast<const void*>(&CreateItemExEntry))},
+    {.site = Host::Tile::XMLParseTiles.address, .function = Fn(reinterpret_cast<const void*>(&XMLParseTilesExEntry))},
+    // mov esi, [ecx+8] first: the item the host is about to apply.
+    {.site = 0x58CF66, .handler = ApplyEntityValueAtSite, .continuation = 0x58CF6C,
+     .replay = {0x8B, 0xB1, 0x08, 0x00, 0x00, 0x00}, .when = Replay::BeforeHandler, .room = 6},
+    // The end of applying a template: pop edi, esi, ebp, ebx ; add esp, 8 ; ret 4.
+    {.site = 0x58D1AC, .handler = OnTemplateValuesApplied, .continuation = kLeave,
+     .epilogue = {0x5F, 0x5E, 0x5D, 0x5B, 0x83, 0xC4, 0x08, 0xC2, 0x04, 0x00}},
+};
+
+const Row kOperators[] = {
+    {.site = 0x58E14C, .kind = Kind::Dword, .to = 13},
+    {.site = 0x58186D, .kind = Kind::Bytes, .bytes = {0x89}},
+    {.site = 0x58FF88, .kind = Kind::Bytes, .bytes = {0x89}},
+    {.site = 0x5900B1, .kind = Kind::Bytes, .bytes = {0x89}},
+    {.site = 0x590171, .kind = Kind::Bytes, .bytes = {0x89}},
+    {.site = 0x590261, .kind = Kind::Bytes, .bytes = {0x89}},
+    {.site = 0x58FDEC, .kind = Kind::Bytes, .bytes = {0x89}},
+    // Then the host's cmp [ebp+4], bl ; push esi ; push edi.
+    {.site = 0x58DA77, .handler = OnTileDestroyed, .continuation = 0x58DA7C, .replay = {0x38, 0x5D, 0x04, 0x56, 0x57}},
+};
+
+// The reference switch: every branch continues at 0x58B972 with the tile in EBX.
+constexpr uint32_t kReferenceResolved = 0x58B972;
+
+const Row kFunctions[] = {
+    {.site = 0x58BAC8, .kind = Kind::Dword, .handler = ResolveStringsReference, .continuation = kReferenceResolved},
+    {.site = 0x58BAB8, .kind = Kind::Dword, .handler = ResolveActiveReference, .continuation = kReferenceResolved},
+    {.site = 0x58B86D, .handler = ResolveParentReference, .continuation = kReferenceResolved},
+    // The handler decides where the host goes on (0x582525 or 0x58264F).
+    {.site = 0x58251B, .handler = OnActiveTileChanged, .continuation = 0x582525},
+};
+
+const Row kValues[] = {
+    {.site = 0x58CA9F, .handler = OnValueSetString, .continuation = 0x58CAE7},
+};
+
+const PatchGroup kGroups[] = {
+    {"Tile Parser........Done!", kParser, std::size(kParser)},
+    {"Tile Operators.....Done!", kOperators, std::size(kOperators)},
+    {"Tile Functions.....Done!", kFunctions, std::size(kFunctions)},
+    {"Tile Values........Done!", kValues, std::size(kValues)},
+};
+
+}  // namespace
+
+std::span<const PatchGroup> PatchGroups() { return kGroups; }
+
+void Initialize() {
+    LOG(LogLevel::Message, "ZEL::Tiles::Hooks::Initialize", "Prepare to launch our Super-Awesome-Tile-System...");
+    g_log->Indent();
+    for (const PatchGroup& group : kGroups) {
+        Patch::Install(group.rows, group.count);
+        LOG(LogLevel::Message, "ZEL::Tiles::Hooks::Initialize", "%s", group.done);
+    }
+    g_log->Outdent();
+    LOG(LogLevel::Message, "ZEL::Tiles::Hooks::Initialize", "Super-Awesome-Tile-System is locked and loaded!");
+}
+
+}  // namespace ZEL::Tiles::Hooks
