@@ -12,6 +12,11 @@ struct TemplateOwner;
 struct TemplateItem;  // the host's XML template item
 
 struct Tile::Template {
+    using ItemNode = NiTList<TemplateItem*>::Node;
+
+    // Defined by the tile system: the host's per-token item builder, replaced.
+    void __thiscall CreateItemEx(uint32_t tokenType, const char* text, uint32_t hostWord, bool noLookup);
+
     BSStringT name;               // +0x00
     TemplateOwner* owner;         // +0x08
     NiTList<TemplateItem*> items; // +0x0C
