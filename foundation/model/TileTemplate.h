@@ -16,6 +16,9 @@ struct Tile::Template {
 
     // Defined by the tile system: the host's per-token item builder, replaced.
     void __thiscall CreateItemEx(uint32_t tokenType, const char* text, uint32_t hostWord, bool noLookup);
+    // Defined by the tile system: copies the content of source's outer tile into
+    // this list after position (null: the tail); the node at which to go on.
+    ItemNode* SpliceTemplate(Tile::Template* source, ItemNode* position);
 
     BSStringT name;               // +0x00
     TemplateOwner* owner;         // +0x08
