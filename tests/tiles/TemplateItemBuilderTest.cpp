@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ExtraTileNames.h"
 #include "model/Menu.h"
 #include "tiles/XMLTestSupport.h"
 
@@ -69,6 +70,12 @@ TEST_F(CreateItemEx, AUserTraitIsRegisteredOnFirstUse) {
     const auto code = static_cast<int32_t>(Host::Tile::TraitNameToID("_fresh"));
     EXPECT_GE(code, 10000);
     EXPECT_EQ(Items(main_), (std::vector<ItemView>{{50, 3, "", code}, {50, 4, "", code}}));
+}
+
+TEST_F(CreateItemEx, TheExtraEntityNamesAreCodesNotTexts) {
+    ZEL::Tiles::Hooks::LoadExtraTileTraits();
+    Read(main_, "<user0>&Scroll;</user0>");
+    EXPECT_EQ(Items(main_), (std::vector<ItemView>{{50, 249, "&Scroll;", 4014}}));
 }
 
 TEST_F(CreateItemEx, WithoutLookupATokenHasNoCodeAndTheHostWordIsKept) {
