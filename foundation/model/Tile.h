@@ -100,6 +100,10 @@ public:
     // The first running action of the tile on that trait, or null.
     static TileAction* FindAction(Tile* tile, uint32_t traitID);
 
+    // Defined by the tile system: the host's builder of tiles from a read
+    // template, replaced; builds under this tile and returns the first tile built.
+    Tile* __thiscall XMLParseTilesEx(Template* templ);
+
     const Vtable* vtable;           // +0x00
     uint8_t hostFlags[3] = {};      // +0x04
     uint8_t ownFlags = 0;           // +0x07 TileFlag bits, the program's

@@ -1,0 +1,93 @@
+// The tiles the reference functions of a src resolve to, and the entry points of
+// the tile systems and linked tiles, which only record their calls for now.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "TileLink.h"
+#include "TileReferences.h"
+#include "TileSysManager.h"
+#include "fakes/UI.h"
+#include "host/HostHeap.h"
+#include "model/Menu.h"
+#include "tiles/XMLTestSupport.h"
+
+namespace {
+
+using namespace ZEL::Tiles::Hooks;
+using XMLTest::XMLFixture;
+
+class TileReferences : public XMLFixture {
+protected:
+    void TearDown() override {
+        HostSim::UI::Manager().stringsTile = nullptr;
+        for (Menu* menu : menus_) HostHeap::Free(menu);
+        XMLFixture::TearDown();
+    }
+    // A menu of the type on a new menu tile; the menu is freed at the end.
+    Tile* MenuRoot(uint32_t menuType) {
+        Tile* root = Make(nullptr, "menu", 905);
+        menus_.push_back(HostSim::UI::MakeMenu<Menu>(menuType, root));
+        return root;
+    }
+    std::vector<Menu*> menus_;
+};
+
+TEST_F(TileReferences, TheAncestorIsCountedFromTheParent) {
+    Tile* top = Make(nullptr, "top");
+    Tile* a = Make(top, "a");
+    Tile* b = Make(a, "b");
+    Tile* c = Make(b, "c");  // three ancestors
+    struct Case {
+        const char* argument;
+        Tile* ancestor;
+    };
+    for (const Case& k : {Case{nullptr, b}, {"", b}, {"0", b}, {"1", a}, {"2", top}, {"3", nullptr}, {"5", nullptr},
+                          {"-1", nullptr}, {"words", b}}) {
+        EXPECT_EQ(GetAncestor(c, k.argument), k.ancestor) << (k.argument ? k.argument : "null");
+        EXPECT_EQ(ParentReferenceTarget(c, k.argument), k.ancestor) << (k.argument ? k.argument : "null");
+    }
+    EXPECT_EQ(GetAncestor(top, ""), nullptr);
+}
+
+TEST_F(TileReferences, StringsGivesTheStringsTileOrANamedTileBelowIt) {
+    EXPECT_EQ(StringsReferenceTarget(nullptr, ""), nullptr);  // no strings tile yet
+    Tile* strings = Make(nullptr, "strings");
+    Tile* section = Make(strings, "section");
+    Tile* deep = Make(section, "deep");
+    HostSim::UI::Manager().stringsTile = strings;
+    Tile* owner = Make(nullptr, "owner");
+    EXPECT_EQ(StringsReferenceTarget(owner, nullptr), strings);
+    EXPECT_EQ(StringsReferenceTarget(owner, ""), strings);
+    EXPECT_EQ(StringsReferenceTarget(owner, "Section"), section);
+    EXPECT_EQ(StringsReferenceTarget(owner, "deep"), deep);
+    EXPECT_EQ(StringsReferenceTarget(owner, "missing"), nullptr);
+}
+
+TEST_F(TileReferences, ActiveAsksForTheLinkOfTheOwnersMenuType) {
+    Tile* inMenu = Make(Make(MenuRoot(1002), "list"), "item");
+    Tile* inTypelessMenu = Make(MenuRoot(0), "item");
+    Tile* outside = Make(nullptr, "loose");
+    EXPECT_EQ(ActiveReferenceTarget(inMenu, ""), nullptr);  // no linked tiles yet
+    EXPECT_EQ(ActiveReferenceTarget(inMenu, "row"), nullptr);
+    EXPECT_EQ(ActiveReferenceTarget(inTypelessMenu, ""), nullptr);
+    EXPECT_EQ(ActiveReferenceTarget(outside, ""), nullptr);
+    EXPECT_EQ(log_.Lines(), (std::vector<std::string>{"GetMenuLink(1002, \"\")", "GetMenuLink(1002, \"row\")"}));
+}
+
+TEST_F(TileReferences, TheLaterEntryPointsRecordTheirCalls) {
+    Tile* tile = Make(nullptr, "t");
+    EXPECT_FALSE(ZEL::TileSysManager::CreateSys(tile, 2));
+    EXPECT_FALSE(ZEL::TileSysManager::AddValueSys(tile, 5, 4015));
+    ZEL::TileSysManager::ProcessPendingSystems();
+    ZEL::TileSysManager::RemoveTile(tile);
+    ZEL::TileLink::OnActiveTileChanged(tile);
+    EXPECT_EQ(ZEL::TileLink::GetMenuLink(1004, nullptr), nullptr);
+    const std::string ptr = XMLTest::AddressText(tile);
+    EXPECT_EQ(log_.Lines(), (std::vector<std::string>{"CreateSys(" + ptr + ", 2)", "AddValueSys(" + ptr + ", 5, 4015)",
+                                                      "ProcessPendingSystems()", "RemoveTile(" + ptr + ")",
+                                                      "OnActiveTileChanged(" + ptr + ")", "GetMenuLink(1004, \"\")"}));
+}
+
+}  // namespace
