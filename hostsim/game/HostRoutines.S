@@ -202,7 +202,6 @@ HOST_ROUTINE(0x58CA50)
     add esp, 8
 HOST_AT(0x58CA9F)
     mov byte ptr [esi + 0x1B], 0
-HOST_AT(0x58CAE3)
     mov edi, [esp + 0x14]
 HOST_AT(0x58CAE7)
     push edi

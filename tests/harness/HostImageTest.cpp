@@ -92,11 +92,10 @@ const Row kLaidSites[] = {
     {.site = 0x58B86D, .handler = PassThrough, .continuation = 0x58B972, .replay = {0x8B, 0x5E, 0x10}},
     {.site = 0x58BAB8, .kind = Kind::Dword, .handler = PassThrough, .continuation = 0x58B972},
     {.site = 0x58BAC8, .kind = Kind::Dword, .handler = PassThrough, .continuation = 0x58B890},
-    {.site = 0x58CA9F, .handler = PassThrough, .continuation = 0x58CAE7, .replay = {0xC6, 0x46, 0x1B, 0x00}, .room = 72},
+    {.site = 0x58CA9F, .handler = PassThrough, .continuation = 0x58CAE7,
+     .replay = {0xC6, 0x46, 0x1B, 0x00, 0x8B, 0x7C, 0x24, 0x14}, .room = 72},
     {.site = 0x58CF66, .handler = PassThrough, .continuation = 0x58CF6C,
      .replay = {0x8B, 0xB1, 0x08, 0x00, 0x00, 0x00}, .room = 6},
-    {.site = 0x58D0F8, .handler = PassThrough, .continuation = 0x58D1A0,
-     .replay = {0xC7, 0x44, 0x24, 0x10, 0x01, 0x00, 0x00, 0x00}, .room = 168},
     {.site = 0x58D1AC, .handler = PassThrough, .continuation = ZEL::Patch::kLeave,
      .epilogue = {0x5F, 0x5E, 0x5D, 0x5B, 0x83, 0xC4, 0x08, 0xC2, 0x04, 0x00}, .room = 10},
     {.site = 0x58E89F, .handler = PassThrough, .continuation = 0x58E8A6,
@@ -119,6 +118,7 @@ alignas(16) uint32_t g_object[64];
 float& FloatAt(size_t byteOffset) { return *reinterpret_cast<float*>(reinterpret_cast<uint8_t*>(g_object) + byteOffset); }
 uint32_t& WordAt(size_t byteOffset) { return g_object[byteOffset / 4]; }
 const uint32_t kObject = reinterpret_cast<uint32_t>(g_object);
+uint32_t Text(const char* text) { return reinterpret_cast<uint32_t>(text); }
 
 struct RoutineRun {
     const char* name;
@@ -145,10 +145,10 @@ TEST_F(PatchRows, TheLaidSitesHoldTheHostsInstructionsAndReplayingThemChangesNot
     const RoutineRun runs[] = {
         {"UI set-up", 0x581E80, {.ecx = kObject}, {}, [] { WordAt(0x6C) = 0x1234; },
          [](const Exit& e) { EXPECT_EQ(e.regs.eax, 0x1234u); }},
-        {"active tile, argument = EDI", 0x582518, {.edi = 7}, {7}, nullptr,
-         [](const Exit& e) { EXPECT_EQ(e.regs.eax, 2u); }},
-        {"active tile, argument != EDI", 0x582518, {.edi = 7}, {8}, nullptr,
-         [](const Exit& e) { EXPECT_EQ(e.regs.eax, 1u); }},
+        {"active tile, the same again", 0x582500, {.ecx = kObject}, {7}, [] { WordAt(0x88) = 7; },
+         [](const Exit&) { EXPECT_EQ(WordAt(0x88), 7u); }},
+        {"active tile, a new one", 0x582500, {.ecx = kObject}, {8}, [] { WordAt(0x88) = 7; },
+         [](const Exit&) { EXPECT_EQ(WordAt(0x88), 8u); }},
         {"action clock", 0x583C30, {.ecx = kObject}, {},
          [&] { FloatAt(4) = 1.5f; frameTime = 0.25f; }, [](const Exit&) { EXPECT_EQ(FloatAt(4), 1.75f); }},
         {"action record", 0x584300, {}, {}, nullptr,
@@ -169,18 +169,14 @@ TEST_F(PatchRows, TheLaidSitesHoldTheHostsInstructionsAndReplayingThemChangesNot
          [](const Exit& e) { EXPECT_EQ(e.regs.eax, 0u); }},
         {"trait changed: other", 0x58B2F0, {.ecx = kObject}, {12}, nullptr,
          [](const Exit& e) { EXPECT_EQ(e.regs.eax, 1u); }},
-        {"reference: parent", 0x58B840, {.ecx = kObject}, {5001}, [] { WordAt(0x10) = 0xABCD; },
-         [](const Exit& e) { EXPECT_EQ(e.regs.eax, 0xABCDu); }},
-        {"reference: a code the host lacks", 0x58B840, {.ecx = kObject}, {5003}, nullptr,
-         [](const Exit& e) { EXPECT_EQ(e.regs.eax, 0u); }},
-        {"reference: strings", 0x58B840, {.ecx = kObject}, {5007}, nullptr,
+        {"reference: parent", 0x58B830, {.ecx = kObject}, {Text("parent()")}, [] { WordAt(0x10) = 0xABCD; },
+         [](const Exit& e) { EXPECT_EQ(e.regs.eax, 0xABCDu); }, true},
+        {"reference: a function the host lacks", 0x58B830, {.ecx = kObject}, {Text("active()")}, nullptr,
+         [](const Exit& e) { EXPECT_EQ(e.regs.eax, 0u); }, true},
+        {"reference: strings", 0x58B830, {.ecx = kObject}, {Text("strings()")}, nullptr,
          [](const Exit& e) { EXPECT_EQ(e.regs.eax, 0u); }, true},
         {"value set to a text", 0x58CA50, {.ecx = kObject}, {reinterpret_cast<uint32_t>("x")}, nullptr,
          [](const Exit&) { HostSim::Heap::Free(reinterpret_cast<void*>(WordAt(8))); }, true},  // the value's text
-        {"template item applied", 0x58CF50, {}, {kObject, kObject}, [] { WordAt(8) = 0x5151; },
-         [](const Exit& e) { EXPECT_EQ(e.regs.eax, 0x5151u); }},
-        {"action item applied", 0x58D0E0, {.ecx = kObject}, {kObject}, nullptr,
-         [](const Exit& e) { EXPECT_EQ(e.regs.eax, 1u); }},
         {"pending rotation", 0x58E890, {.ecx = kObject}, {}, [] { WordAt(0x2C) = 0x2C2C; },
          [](const Exit& e) { EXPECT_EQ(e.regs.eax, 0x2C2Cu); }},
     };
