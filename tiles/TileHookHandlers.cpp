@@ -1,5 +1,7 @@
 #include "TileHookHandlers.h"
 
+#include "EntityValues.h"
+#include "ExtraTileNames.h"
 #include "TemplateItem.h"
 #include "TileIdRegistry.h"
 #include "TileLink.h"

@@ -12,7 +12,7 @@ struct TemplateOwner {
 
     uint32_t hostWords[2];   // +0x00
     Tile::Template* first;   // +0x08 first template (data word of the list's first node)
-    void* next;              // +0x0C that node's next; also where the template being defined is kept
+    void* next;              // +0x0C that node's next (the template being defined is kept by the program)
 };
 static_assert(offsetof(TemplateOwner, first) == 0x08);
 static_assert(offsetof(TemplateOwner, next) == 0x0C);

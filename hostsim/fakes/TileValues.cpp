@@ -82,7 +82,8 @@ Operand Read(const Operator* op) {
             std::memcpy(&result.number, &op->operand, sizeof(float));
             break;
         case kRefOperand:
-            if (Value* source = FindValue(static_cast<Tile*>(op->operand), op->refTrait)) {
+            // A reference that resolved to no tile reads as nothing.
+            if (Value* source = op->operand ? FindValue(static_cast<Tile*>(op->operand), op->refTrait) : nullptr) {
                 result.numeric = source->numeric != 0;
                 result.number = source->number;
                 if (source->text.data) result.text = source->text.data;

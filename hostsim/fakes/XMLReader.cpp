@@ -1,5 +1,5 @@
 // The simulated host's XML reader (Tile::ReadXML, 0x590420) and the walk that
-// its application routine (host code at 0x58CF40) runs over a read template.
+// its application routine (host code at 0x58CF00) runs over a read template.
 // The reader sends each token to the item builder at 0x58D2F0 as it comes, builds
 // the tiles through 0x590330 and applies the items through the host code, so that
 // whatever the program patched there takes part.
@@ -22,7 +22,7 @@ namespace {
 using namespace Internal;
 
 // Host addresses the reader goes through.
-constexpr uint32_t kCreateItem = 0x58D2F0, kParseTiles = 0x590330, kApplyValues = 0x58CF40;
+constexpr uint32_t kCreateItem = 0x58D2F0, kParseTiles = 0x590330, kApplyValues = 0x58CF00;
 constexpr uint32_t kReaderRecord = 0xB3B0A8, kAddRefOperator = 0x58CC60, kUpdate = 0x58BEE0;
 constexpr uint32_t kTileSetFloat = 0x58CEB0;
 

@@ -6,6 +6,10 @@
    for the rest. Intel syntax; one file, since the patch tables' sites interleave;
    ascending addresses. */
 
+/* An operator code stored (the row changes the opcode byte). */
+HOST_ROUTINE(0x58186D)
+    .byte 0x88, 0x46, 0x0C              /* mov [esi+0Ch], al: the tile engine makes it a dword store */
+
 /* User-interface set-up: two words released, the manager's next object loaded. */
 HOST_ROUTINE(0x581E80)
     push ebx
@@ -223,7 +227,7 @@ HOST_AT(0x58CAE7)
    with an operand through 0x58D0F8..0x58D1A0, the host's own numeric operator; a
    reference through the reference routine; a trait is evaluated at its close; the
    routine ends through 0x58D1AC. */
-HOST_ROUTINE(0x58CF40)
+HOST_ROUTINE(0x58CF00)
     sub esp, 8
     push ebx
     push ebp
@@ -307,6 +311,10 @@ HOST_AT(0x58DA7C)
     pop ebp
     ret
 
+/* A size pushed as an operand (the row changes the dword at 0x58E14C). */
+HOST_ROUTINE(0x58E14B)
+    .byte 0x68, 0x0C, 0x00, 0x00, 0x00  /* push 0Ch */
+
 /* A pending rotation of the tile in ESI. */
 HOST_ROUTINE(0x58E890)
     push ebp
@@ -321,3 +329,24 @@ HOST_AT(0x58E8A6)
     pop esi
     pop ebp
     ret
+
+/* An operator code stored (the row changes the opcode byte). */
+HOST_ROUTINE(0x58FDEC)
+    .byte 0x88, 0x46, 0x0C              /* mov [esi+0Ch], al: the tile engine makes it a dword store */
+
+/* An operator code stored (the row changes the opcode byte). */
+HOST_ROUTINE(0x58FF88)
+    .byte 0x88, 0x46, 0x0C              /* mov [esi+0Ch], al: the tile engine makes it a dword store */
+
+/* An operator code stored (the row changes the opcode byte). */
+HOST_ROUTINE(0x5900B1)
+    .byte 0x88, 0x46, 0x0C              /* mov [esi+0Ch], al: the tile engine makes it a dword store */
+
+/* An operator code stored (the row changes the opcode byte). */
+HOST_ROUTINE(0x590171)
+    .byte 0x88, 0x46, 0x0C              /* mov [esi+0Ch], al: the tile engine makes it a dword store */
+
+/* An operator code stored (the row changes the opcode byte). */
+HOST_ROUTINE(0x590261)
+    .byte 0x88, 0x46, 0x0C              /* mov [esi+0Ch], al: the tile engine makes it a dword store */
+

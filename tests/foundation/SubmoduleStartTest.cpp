@@ -85,8 +85,23 @@ std::vector<std::string> FirstStartLog(const char* submodule, int editorFlag) {
         std::snprintf(line, sizeof line, "\tRegistering command '%s' w/ opcode %04X", command.name, command.opcode);
         expected.push_back(line);
     }
+    if (editorFlag == 0) {  // the game: the tile engine's patches
+        for (const char* line : {R"(Prepare to launch our Super-Awesome-Tile-System\.\.\.)", "\tTile Parser\\.+Done!",
+                                 "\tTile Operators\\.+Done!", "\tTile Functions\\.+Done!", "\tTile Values\\.+Done!",
+                                 "Super-Awesome-Tile-System is locked and loaded!"})
+            expected.push_back(line);
+    }
     expected.push_back("Submodule initialization completed successfully");
     expected.push_back(R"(Submodule initialized successfully\.)");
+    if (editorFlag == 0) {  // the host fills its name table once the plugins are in: the extra names follow
+        expected.push_back(R"(Expanding tile traits\.\.\.\.)");
+        for (const char* name : {"append", "prepend", "incl", "cmp", "tostring", "length", "active", "&Scroll;",
+                                 "&TextEdit;", "&FocusBox;", "&DragRect;", "&DragHorizontal;", "&DragVertical;", "focus",
+                                 "focussize", "rotation \\(rot\\)", "rotationx \\(rotx\\)", "rotationy \\(roty\\)",
+                                 "rotationp \\(rotp\\)", "ratio", "animtime", "locusx", "locusy", "locusdepth",
+                                 "locusrotation"})
+            expected.push_back(std::string("\tCode >> ") + name);
+    }
     expected.push_back(R"(Detaching Submodule \.\.\.)");
     return expected;
 }
@@ -196,6 +211,43 @@ TEST_F(GameStart, OptionalInterfacesMissingDoNotStopTheStart) {
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(Contains(run.output, "[extender] Brevint.dll: load -> true")) << run.output;
     EXPECT_TRUE(Contains(run.output, "[result] tile_GetName >> (no string)")) << run.output;
+}
+
+// A menu file written as a modder would, opened by the simulated host with --menu
+// once the plugin has patched its reader: the values the program's dialect gives.
+TEST_F(GameStart, AMenuFileInTheProgramsDialectReadsThroughThePlugin) {
+    game_.WriteFile("Data\\Menus\\Test_Menu.xml",
+                    "<template name=\"Row\"><rect name=\"row\"><_size>12</_size>"
+                    "<text name=\"label\"><string>&lt;a&gt; &amp;&amp; b</string></text></rect></template>\n"
+                    "<menu name=\"TestMenu\"><class>1030</class><user1>7</user1>\n"
+                    "  <rect name=\"panel\"><rect name=\"one\" src=\"Row\"><user0>-1.5</user0></rect>\n"
+                    "  <rect name=\"two\" src=\"Row\"><x><copy src=\"parent(1)\" trait=\"user1\"/><add>3</add></x>"
+                    "</rect></rect>\n"
+                    "</menu></stray>\n");
+    game_.WriteFile("lines.txt",
+                    "tile_GetFloat \"panel\\one\\_size\" 1030\n"
+                    "tile_GetFloat \"panel\\two\\_size\" 1030\n"
+                    "tile_GetFloat \"panel\\one\\user0\" 1030\n"
+                    "tile_GetString \"panel\\two\\label\\string\" 1030\n"
+                    "tile_GetFloat \"panel\\two\\x\" 1030\n");
+    TestProcess::Result run = game_.RunGame("--menu=1030,Data\\Menus\\Test_Menu.xml --script=lines.txt");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(Contains(run.output, "[host] host range after start-up: patched")) << run.output;
+    EXPECT_TRUE(Contains(run.output, "[host] menu 1030 opened from Data\\Menus\\Test_Menu.xml: TestMenu")) << run.output;
+    EXPECT_TRUE(Contains(run.output, "stray close tag stray")) << run.output;
+    for (const char* line : {"> tile_GetFloat \"panel\\one\\_size\" 1030\n[result] tile_GetFloat >> 12\n",
+                             "> tile_GetFloat \"panel\\two\\_size\" 1030\n[result] tile_GetFloat >> 12\n",
+                             "[result] tile_GetFloat >> -1.5\n", "[result] tile_GetString >> \"<a> && b\"\n",
+                             "> tile_GetFloat \"panel\\two\\x\" 1030\n[result] tile_GetFloat >> 10\n"})
+        EXPECT_TRUE(Contains(run.output, line)) << line << "\n" << run.output;
+    EXPECT_FALSE(Contains(run.output, "heap error")) << run.output;
+}
+
+TEST_F(GameStart, ADeclinedStartLeavesTheHostAsItWas) {
+    TestProcess::Result run = game_.RunGame("--obse-version=19");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(Contains(run.output, "[extender] Brevint.dll: query -> false")) << run.output;
+    EXPECT_TRUE(Contains(run.output, "[host] host range after start-up: unchanged")) << run.output;
 }
 
 TEST(EditorStart, SameIniAndCommandsNoPatchesEveryCommandANoOp) {

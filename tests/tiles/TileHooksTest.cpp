@@ -5,6 +5,8 @@
 // the active tile and empty texts.
 #include <gtest/gtest.h>
 
+#include <windows.h>
+
 #include <string>
 #include <vector>
 
@@ -61,8 +63,13 @@ protected:
                 const Row& row = group.rows[i];
                 before.push_back(BytesAt(row.site, WrittenLength(row)));
                 const std::vector<uint8_t> displaced = Displaced(row);
-                if (row.handler && row.kind == Kind::Jump)
+                if (row.handler && row.kind == Kind::Jump) {
                     EXPECT_EQ(BytesAt(row.site, displaced.size()), displaced) << std::hex << row.site;
+                } else if (row.kind == Kind::Bytes) {
+                    EXPECT_EQ(before.back(), (std::vector<uint8_t>{0x88})) << std::hex << row.site;  // an 8-bit store
+                } else if (row.kind == Kind::Dword && !row.handler) {
+                    EXPECT_EQ(before.back(), (std::vector<uint8_t>{12, 0, 0, 0})) << std::hex << row.site;
+                }
             }
         ZEL::Tiles::Hooks::Initialize();
         size_t n = 0;
@@ -72,9 +79,13 @@ protected:
                 const std::vector<uint8_t> after = BytesAt(row.site, WrittenLength(row));
                 SCOPED_TRACE(::testing::Message() << std::hex << row.site);
                 EXPECT_NE(after, before[n]);
-                if (row.kind == Kind::Jump) EXPECT_EQ(after[0], 0xE9);
-                if (row.kind == Kind::Bytes) EXPECT_EQ(after, (std::vector<uint8_t>{0x89}));
-                if (row.kind == Kind::Dword && !row.handler) EXPECT_EQ(after, (std::vector<uint8_t>{13, 0, 0, 0}));
+                if (row.kind == Kind::Jump) {
+                    EXPECT_EQ(after[0], 0xE9);
+                } else if (row.kind == Kind::Bytes) {
+                    EXPECT_EQ(after, (std::vector<uint8_t>{0x89}));
+                } else if (row.kind == Kind::Dword && !row.handler) {
+                    EXPECT_EQ(after, (std::vector<uint8_t>{13, 0, 0, 0}));
+                }
             }
         EXPECT_EQ(log.Lines(), (std::vector<std::string>{"Prepare to launch our Super-Awesome-Tile-System...",
                                                          "\tTile Parser........Done!", "\tTile Operators.....Done!",
@@ -153,6 +164,34 @@ TEST_F(TileEngine, ADyingTileGivesUpItsIdThroughTheDestructorHook) {
     ASSERT_EQ(ZEL::TileSysManager::GetTileByID(id), tile);
     Sim::DestroyTile(tile);
     EXPECT_EQ(ZEL::TileSysManager::GetTileByID(id), nullptr);
+}
+
+TEST_F(TileEngine, BadInputIsReportedAndWhatCameBeforeIsStillBuilt) {
+    Tile* root = Make(nullptr, "root");
+    Read(root,
+         "<template name=\"Loop\"><rect name=\"loop\"><rect name=\"inner\" src=\"Loop\"/></rect></template>\n"
+         "<rect name=\"a\"><bogus>1</bogus><user0>4</user0></rect></stray>\n"
+         "<rect name=\"b\" src=\"Loop\"/>\n"
+         "<rect name=\"c\" src=\"NoSuchTemplate\"><x><copy src=\"nowhere()\" trait=\"user0\"/></x></rect>\n"
+         "<template name=\"Open\"><rect name=\"d\"/>\n"
+         "<rect name=\"e\"");
+    EXPECT_EQ(Sim::ChildNames(root), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(Sim::FloatOf(Child(root, "a"), TileTrait::User0), 4.0f);  // the unknown tag is passed over
+    EXPECT_EQ(Sim::FloatOf(Child(root, "c"), TileTrait::X), 0.0f);      // an unknown reference gives nothing
+    const std::vector<std::string>& problems = Sim::ReaderLines();
+    auto reported = [&](const std::string& what) {
+        for (const std::string& line : problems)
+            if (line.find(kFile) == 0 && line.find(what) != std::string::npos) return true;
+        return false;
+    };
+    EXPECT_TRUE(reported("(2): stray close tag stray")) << ::testing::PrintToString(problems);
+    EXPECT_TRUE(reported("still open at the end of the file")) << ::testing::PrintToString(problems);
+    bool warned = false;
+    for (const std::string& line : log_.Lines()) warned = warned || line == "Template 'Loop' includes itself, skipping it....";
+    EXPECT_TRUE(warned) << ::testing::PrintToString(log_.Lines());
+    Tile* b = Child(root, "b");
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(Sim::ChildNames(b), (std::vector<std::string>{"inner"}));  // spliced once, the self-inclusion skipped
 }
 
 // The reference routine: (ECX the owning tile, the reference text) -> the tile.
