@@ -9,6 +9,7 @@
 namespace TileTrait {
 constexpr uint32_t Visible = 4001;  // exactly 1.0 hides the tile and its subtree
 constexpr uint32_t Locus = 4006;    // 2.0: the tile takes part in locus sums and receives locus values
+constexpr uint32_t Trait4008 = 4008;  // a click reaches the host's menu only on a tile with it; its entity makes a tile system
 constexpr uint32_t Depth = 4011;
 constexpr uint32_t Y = 4012;
 constexpr uint32_t X = 4013;

@@ -3,8 +3,11 @@
    the editor's functions is faked yet: its jump table is empty. */
     .section .rdata
     .globl _HostImage_Jumps, _HostImage_CodeEnd, _HostImage_ReadOnlyEnd, _HostImage_StartRoutines
+    .globl _HostImage_MenuClasses, _HostImage_MenuCallers
 _HostImage_Jumps: .long 0, 0
 _HostImage_StartRoutines: .long 0
+_HostImage_MenuClasses: .long 0
+_HostImage_MenuCallers: .long 0
 _HostImage_CodeEnd: .long 0x930000
 _HostImage_ReadOnlyEnd: .long 0x9E0000
 

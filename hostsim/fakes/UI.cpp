@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "fakes/MenuTables.h"
 #include "fakes/Tiles.h"
 
 using HostSim::UI::Layout::ActionRecord;
@@ -46,8 +47,8 @@ void Call(const char* format, ...) {
     g_calls.push_back(text);
 }
 
-// The menus' host-side table: slot 0 destroys, slot 13 answers the type; the
-// event slots belong to the menu hooks and stay empty here.
+// Slot 0 destroys, slot 13 answers the type: the table of a menu type without a
+// host class, and the two slots every class's table shares.
 void __thiscall MenuDestroy(Menu* menu, uint32_t flags) {
     CloseMenu(menu);
     g_destroyed.push_back(menu);
@@ -88,14 +89,21 @@ Layout::String* TextEditResultString() { return &HostGlobal_TextEditMenu_ResultS
 const std::vector<std::string>& Calls() { return g_calls; }
 void ClearCalls() { g_calls.clear(); }
 
+void* const* PlainMenuTable() { return g_menuTable; }
+
 void* MakeMenu(uint32_t menuType, void* root) {
     auto* menu = static_cast<Menu*>(HostFake_Heap_Allocate(sizeof(Menu)));
     std::memset(menu, 0, sizeof(Menu));
-    menu->vtable = g_menuTable;
+    SetMenuType(menu, menuType);
     menu->tile = root;
-    menu->type = menuType;
     if (root) Tiles::SetMenu(root, menu);
     return menu;
+}
+void SetMenuType(void* menu, uint32_t menuType) {
+    auto* m = static_cast<Menu*>(menu);
+    const MenuTables::Class* cls = MenuTables::FindClass(menuType);
+    m->vtable = cls ? reinterpret_cast<void* const*>(cls->vtable) : g_menuTable;
+    m->type = menuType;
 }
 void OpenMenu(void* menu) {
     auto* m = static_cast<Menu*>(menu);

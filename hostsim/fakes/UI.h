@@ -23,10 +23,14 @@ Layout::String* TextEditResultString();
 const std::vector<std::string>& Calls();
 void ClearCalls();
 
-// A menu object of the given type with host-side table (slot 0 destroys, slot 13
-// answers the type) on the given root tile (which gets it at +0x44); it counts as
-// open once registered with OpenMenu.
+// A menu object of the given type with its class's table (fakes/MenuTables.h; a
+// type without a class gets the plain table: slot 0 destroys, slot 13 answers the
+// type) on the given root tile (which gets it at +0x44); it counts as open once
+// registered with OpenMenu.
 void* MakeMenu(uint32_t menuType, void* root);
+void* const* PlainMenuTable();
+// The menu becomes one of that type, with its class's table.
+void SetMenuType(void* menu, uint32_t menuType);
 template <typename T>
 T* MakeMenu(uint32_t menuType, void* root) {
     return static_cast<T*>(MakeMenu(menuType, root));

@@ -204,7 +204,7 @@ Tile* __thiscall HostFake_Tile_ReadXML(Tile* receiver, const char* path) {
     if (first && TypeOf(first) == TileType::Menu && !first->menu) {
         first->menu = owner;
         owner->tile = first;
-        owner->type = static_cast<uint32_t>(HostFake_Tile_GetFloat(first, kMenuClassTrait));
+        HostSim::UI::SetMenuType(owner, static_cast<uint32_t>(HostFake_Tile_GetFloat(first, kMenuClassTrait)));
     } else {
         FreeOwnedTemplates(owner);
         HostFake_Heap_Free(owner);

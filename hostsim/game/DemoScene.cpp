@@ -11,7 +11,8 @@
 
 namespace HostSim::Demo {
 // HUDMainMenu (1004): info (x, y, string) > icon (filename); bars > bar x3 (width).
-// InventoryMenu (1002): list > item x2 (string). The second bar is the active tile.
+// InventoryMenu (1002): list > item x2 (string; the first with trait 4008). The
+// second bar is the active tile.
 void BuildScene() {
     using Tiles::MakeTile;
     using Tiles::SetValue;
@@ -36,7 +37,10 @@ void BuildScene() {
     void* inventory = MakeTile(nullptr, TileType::Menu, "InventoryMenu");
     UI::OpenMenu(UI::MakeMenu(1002, inventory));
     void* list = MakeTile(inventory, TileType::First, "list");
-    for (const char* name : {"Iron Sword", "Bread"}) SetValue(MakeTile(list, TileType::Text, "item"), TileTrait::String, name);
+    void* sword = MakeTile(list, TileType::Text, "item");
+    SetValue(sword, TileTrait::String, "Iron Sword");
+    SetValue(sword, TileTrait::Trait4008, 1.0f);  // the host's click reaches this item only
+    SetValue(MakeTile(list, TileType::Text, "item"), TileTrait::String, "Bread");
 
     void* strings = MakeTile(nullptr, TileType::First, "Strings");
     SetValue(strings, TileTrait::User0, 1.0f);
@@ -62,7 +66,7 @@ bool OpenMenuFile(const std::string& spec) {
         std::printf("[host] menu %u from %s: no menu read\n", type, file.c_str());
         return false;
     }
-    menu->type = type;
+    UI::SetMenuType(menu, type);
     UI::OpenMenu(menu);
     std::printf("[host] menu %u opened from %s: %s\n", type, file.c_str(), tile->name.data ? tile->name.data : "");
     return true;

@@ -36,6 +36,7 @@ _HostImage_StartRoutines:
     .section .hostimg, "awx"
     .intel_syntax noprefix
 #include "HostRoutines.S"
+#include "MenuRoutines.S"
     .att_syntax prefix
 
 #define HOST_FUNCTION(cls, name, address, ...)

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "fakes/MenuTables.h"
 #include "fakes/Tiles.h"
 #include "fakes/UI.h"
 
@@ -65,6 +66,7 @@ bool Prepare() {
     if (!laid) {
         if (!Protect(kRangeStart, kRangeEnd, PAGE_EXECUTE_READWRITE) || !LayJumps()) return false;
         HostSim::Tiles::LayHostData();
+        if (!HostSim::MenuTables::Lay()) return false;
         FlushInstructionCache(GetCurrentProcess(), reinterpret_cast<void*>(kRangeStart), kRangeEnd - kRangeStart);
         laid = true;
     }
