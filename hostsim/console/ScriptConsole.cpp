@@ -8,6 +8,7 @@
 
 #include "commands/CommandConstants.h"
 #include "commands/CommandRecords.h"
+#include "extender/ArrayVar.h"
 #include "extender/CommandTable.h"
 #include "extender/FakeExtender.h"
 #include "extender/ScriptData.h"
@@ -117,7 +118,9 @@ std::string ShowResult(uint32_t kind, double result, size_t stringsBefore) {
             if (assigned.size() == stringsBefore) return "(no string)";
             return "\"" + assigned.back() + "\"";
         }
-        case 3: std::snprintf(text, sizeof text, "array %g", result); return text;
+        case 3:  // the id, and what the array holds
+            std::snprintf(text, sizeof text, "array %g ", result);
+            return text + ArrayVar::Describe(static_cast<uint32_t>(result));
         default: std::snprintf(text, sizeof text, "%g", result); return text;
     }
 }

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "extender/ArrayVar.h"
 #include "extender/CommandTable.h"
 #include "extender/ScriptData.h"
 #include "extender/StringVar.h"
@@ -52,6 +53,7 @@ void* __cdecl QueryInterface(uint32_t id) {
         case OBSE::InterfaceId::StringVar: return HostSim::StringVar::Interface();
         case OBSE::InterfaceId::CommandTable: return HostSim::CommandTable::Interface();
         case OBSE::InterfaceId::Script: return HostSim::ScriptData::ScriptInterface();
+        case OBSE::InterfaceId::ArrayVar: return HostSim::ArrayVar::Interface();
         default: return &g_interfaces[id];
     }
 }

@@ -2,6 +2,7 @@
 // The fake extender configured afresh and the submodule's interface map on it, as
 // Brevint hands it over in the game; tests take out what a case lacks.
 #include "core/Submodule.h"
+#include "extender/ArrayVar.h"
 #include "extender/CommandTable.h"
 #include "extender/FakeExtender.h"
 #include "extender/ScriptData.h"
@@ -15,6 +16,7 @@ public:
         map.commandTable = HostSim::CommandTable::Interface();
         map.stringVar = HostSim::StringVar::Interface();
         map.script = HostSim::ScriptData::ScriptInterface();
+        map.arrayVar = HostSim::ArrayVar::Interface();
         g_interfaceMap = &map;
     }
     ~ExtenderMap() { g_interfaceMap = nullptr; }

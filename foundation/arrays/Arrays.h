@@ -1,0 +1,20 @@
+#pragma once
+// Arrays and string maps handed to scripts, and elements read from an array a
+// script passed in, through the extender's array interface. Without that
+// interface nothing is created and nothing is read.
+#include <string>
+
+#include "arrays/ArrayElement.h"
+#include "arrays/ArrayInterface.h"
+
+namespace PluginCore::Arrays {
+// The extender copies the elements; null when it could not create the array.
+OBSEArray* CreateArray(const ArrayElementVector& elements, Script* script);
+// An empty map, then one set per entry in key order; null when the map could not
+// be made (the sets are made all the same, and refused).
+OBSEArray* CreateStringMap(const ArrayElementMap& map, Script* script);
+// The number at key; 0.0 for any other element or a missing key.
+double GetNumber(OBSEArray* array, const ArrayElement& key);
+// The text at key; "" for any other element or a missing key.
+std::string GetString(OBSEArray* array, const ArrayElement& key);
+}  // namespace PluginCore::Arrays
