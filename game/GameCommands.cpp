@@ -1,5 +1,6 @@
 // The game submodule's execute functions for the command records. A command whose
 // feature is not in place yet answers true and leaves its result at the preset.
+#include "MenuEventCommands.h"
 #include "TileCommands.h"
 #include "commands/CommandBindings.h"
 #include "commands/Registration.h"
@@ -18,6 +19,9 @@ const CommandBinding kRootBindings[] = {{&kCommandInfo_Zelto_Test, Cmd_Zelto_Tes
 
 }  // namespace
 
-void BindExecuteFunctions() { BindRecords(PendingExecute, {kRootBindings, ZEL::Tiles::Commands::Bindings()}); }
+void BindExecuteFunctions() {
+    BindRecords(PendingExecute,
+                {kRootBindings, ZEL::Tiles::Commands::Bindings(), ZEL::Menus::Commands::Bindings()});
+}
 
 }  // namespace PluginCore::Commands

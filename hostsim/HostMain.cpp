@@ -13,6 +13,7 @@
 #include "extender/FakeExtender.h"
 #include "game/DemoScene.h"
 #include "fakes/Heap.h"
+#include "fakes/MenuTables.h"
 #include "image/HostImage.h"
 
 namespace {
@@ -97,6 +98,10 @@ int main(int argc, char** argv) {
     FakeExtender::LoadPlugins();
     HostImage::RunStartRoutines();  // as the host does once the plugins are in
     std::printf("[host] host range after start-up: %s\n", FingerprintHostRange() == before ? "unchanged" : "patched");
+#ifndef HOSTSIM_EDITOR
+    std::printf("[host] menu event slots changed by start-up: %zu of %zu\n", HostSim::MenuTables::ChangedEntries().size(),
+                HostSim::MenuTables::EventEntryCount());
+#endif
 #ifndef HOSTSIM_EDITOR
     for (const std::string& menu : menus) HostSim::Demo::OpenMenuFile(menu);
 #endif

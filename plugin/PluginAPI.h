@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
+struct ArrayElement;
 struct CommandInfo;
 
 namespace OBSE {
@@ -66,16 +67,23 @@ struct CommandTableInterface {
 static_assert(offsetof(CommandTableInterface, GetByName) == 0x0C);
 
 // The operations of the script and string-variable interfaces that the program
-// calls; the argument lists follow the command's execute arguments.
+// calls; the extraction argument lists follow the command's execute arguments.
+// The places of the function call and the parameter query are taken to be the
+// two words before the extraction operations.
 struct ScriptInterface {
-    uint32_t version;                                               // +0x00
-    void* callFunction;                                             // +0x04
+    // Runs a function script with `argCount` arguments (integers as 32-bit values,
+    // texts as const char*); what it returns lands in `result`.
+    bool(__cdecl* CallFunction)(void* script, void* callingRef, void* container, ArrayElement* result,
+                                uint8_t argCount, ...);             // +0x00
+    // Writes the function script's parameter types (1 integer, 2 text), at most 10; returns how many.
+    uint32_t(__cdecl* GetFunctionParams)(void* script, uint8_t* types);  // +0x04
     bool(__cdecl* ExtractArgs)(void* params, void* scriptData, uint32_t* opcodeOffset, void* script,
                                void* eventList, ...);               // +0x08
     bool(__cdecl* ExtractFormatStringArgs)(uint32_t formatParamIndex, char* buffer, void* params,
                                            void* scriptData, uint32_t* opcodeOffset, void* script,
                                            void* eventList, uint32_t numParams, ...);  // +0x0C
 };
+static_assert(offsetof(ScriptInterface, GetFunctionParams) == 0x04);
 static_assert(offsetof(ScriptInterface, ExtractFormatStringArgs) == 0x0C);
 
 struct StringVarInterface {

@@ -28,4 +28,6 @@ void RemoveTile(Tile* tile) {
     LOG(LogLevel::Debug, "ZEL::TileSysManager::RemoveTile", "RemoveTile(%08X)", Address(tile));
 }
 
+bool HandleEvent(Menus::MenuEventType, Menus::MenuInfo*, const uint32_t*) { return false; }
+
 }  // namespace ZEL::TileSysManager

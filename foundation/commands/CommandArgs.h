@@ -39,12 +39,26 @@ bool ExtractArgs(const CommandArgs& args, Outputs*... outputs) {
                                      args.script, args.eventList, outputs...);
 }
 
+inline OBSE::ScriptInterface* ScriptInterface() {
+    return g_interfaceMap ? static_cast<OBSE::ScriptInterface*>(g_interfaceMap->script) : nullptr;
+}
+
+// The extender's extraction: one output pointer per parameter, in table order; a
+// text goes into the caller's buffer. False without a script interface.
+template <typename... Outputs>
+bool ExtractArgsEx(const CommandArgs& args, Outputs*... outputs) {
+    OBSE::ScriptInterface* script = ScriptInterface();
+    if (!script || !script->ExtractArgs) return false;
+    return script->ExtractArgs(args.params, args.scriptData, args.opcodeOffset, args.script, args.eventList,
+                               outputs...);
+}
+
 // The extender's format-string extraction: `buffer` (kFormatBufferSize bytes,
 // zero-filled by the caller) gets the text with the variables put in; the outputs
 // are the parameters after the 20 variables. False without a script interface.
 template <typename... Outputs>
 bool ExtractFormatStringArgs(const CommandArgs& args, uint16_t numParams, char* buffer, Outputs*... outputs) {
-    auto* script = g_interfaceMap ? static_cast<OBSE::ScriptInterface*>(g_interfaceMap->script) : nullptr;
+    OBSE::ScriptInterface* script = ScriptInterface();
     if (!script || !script->ExtractFormatStringArgs) return false;
     return script->ExtractFormatStringArgs(0, buffer, args.params, args.scriptData, args.opcodeOffset, args.script,
                                            args.eventList, numParams, outputs...);

@@ -17,6 +17,7 @@ class Menu;
 struct TemplateItem;
 struct TemplateOwner;
 struct TileAction;
+struct TypeDescriptor;  // the run-time type information of a host class
 class UIManager;
 
 namespace Host {

@@ -4,3 +4,8 @@
 #include "model/TESForm.h"
 
 struct Script : TESForm {};
+
+namespace Utilities {
+// The form as a script through the host's run-time type cast; null when it is none.
+Script* AsScript(TESForm* form);
+}  // namespace Utilities

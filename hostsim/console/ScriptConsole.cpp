@@ -8,6 +8,7 @@
 
 #include "commands/CommandConstants.h"
 #include "commands/CommandRecords.h"
+#include "console/SimulatorLines.h"
 #include "extender/ArrayVar.h"
 #include "extender/CommandTable.h"
 #include "extender/FakeExtender.h"
@@ -129,7 +130,7 @@ std::string ShowResult(uint32_t kind, double result, size_t stringsBefore) {
 
 void* ConsoleScript() { return &g_consoleScript; }
 
-Outcome RunLine(const std::string& line, bool asConsole) {
+Outcome RunLine(const std::string& line, bool asConsole, void* script) {
     Outcome outcome;
     std::string name, error;
     std::vector<Argument> args;
@@ -159,7 +160,8 @@ Outcome RunLine(const std::string& line, bool asConsole) {
 
     Console::SetMode(asConsole);  // a console line runs in console mode
     outcome.returned = info->execute(info->params, data.data(), nullptr, nullptr,
-                                     asConsole ? &g_consoleScript : &g_pluginScript, eventList, &result, &offset);
+                                     script ? script : asConsole ? static_cast<void*>(&g_consoleScript) : &g_pluginScript,
+                                     eventList, &result, &offset);
     Console::SetMode(false);
     outcome.ran = true;
     outcome.result = result;
@@ -174,6 +176,7 @@ void RunScript(std::istream& lines) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         size_t first = line.find_first_not_of(" \t");
         if (first == std::string::npos || line[first] == ';') continue;
+        if (SimulatorLines::Run(line, &lines)) continue;
         RunLine(line);
     }
 }

@@ -17,9 +17,10 @@ struct Outcome {
 
 // Runs one line; the result line ("name >> value") and any error are printed.
 // As a console line it runs in console mode from the console's script; otherwise
-// as a line of a script loaded from a plugin file.
-Outcome RunLine(const std::string& line, bool asConsole = true);
-// Runs every line of a stream (blank lines and lines starting with ";" skipped).
+// as a line of `script`, by default one loaded from a plugin file.
+Outcome RunLine(const std::string& line, bool asConsole = true, void* script = nullptr);
+// Runs every line of a stream (blank lines and lines starting with ";" skipped),
+// the simulator's own lines among them (console/SimulatorLines.h).
 void RunScript(std::istream& lines);
 // The console's own script, a form whose id's high byte is 0xFF.
 void* ConsoleScript();

@@ -8,6 +8,7 @@
 #include "PluginAPI.h"
 #include "commands/CommandConstants.h"
 #include "commands/CommandRecords.h"
+#include "extender/FunctionScripts.h"
 
 namespace HostSim::ScriptData {
 namespace {
@@ -145,7 +146,10 @@ bool __cdecl ExtenderExtractFormatStringArgs(uint32_t formatParamIndex, char* bu
     return ok;
 }
 
-OBSE::ScriptInterface g_scriptInterface{1, nullptr, ExtenderExtractArgs, ExtenderExtractFormatStringArgs};
+OBSE::ScriptInterface g_scriptInterface{reinterpret_cast<decltype(OBSE::ScriptInterface::CallFunction)>(
+                                            &FunctionScripts::CallFunction),
+                                        FunctionScripts::GetFunctionParams, ExtenderExtractArgs,
+                                        ExtenderExtractFormatStringArgs};
 
 }  // namespace
 

@@ -31,7 +31,8 @@ void* LookUpForm(uint32_t formId);
 int CountFormatVariables(const std::string& format);
 std::string Format(const std::string& format, const std::vector<double>& variables);
 
-// The extender's script interface record (+0x08 and +0x0C are extraction).
+// The extender's script interface record: the function call and parameter query
+// of the function scripts (extender/FunctionScripts.h), then extraction.
 void* ScriptInterface();
 
 }  // namespace HostSim::ScriptData

@@ -1,0 +1,75 @@
+#include "MenuEventCommands.h"
+
+#include "EventHandlers.h"
+#include "model/Script.h"
+
+namespace ZEL::Menus::Commands {
+namespace {
+
+using PluginCore::Commands::CommandArgs;
+
+// The event name goes into a zero-filled buffer as large as any text a script
+// line can hold, so that no name overruns it; one this long names no event.
+constexpr size_t kEventNameBuffer = 16384;
+
+// The handler a command line describes; false when the line is refused.
+bool ExtractHandler(const CommandArgs& args, char* eventName, MenuEventHandler& handler) {
+    TESForm* form = nullptr;
+    int32_t menuType = 0, idFilter = 0, nameMode = 1;
+    if (!PluginCore::Commands::ExtractArgsEx(args, eventName, &form, &menuType, &idFilter, &nameMode)) return false;
+    Script* script = Utilities::AsScript(form);
+    if (!script || menuType == 0) return false;
+    handler = MenuEventHandler{script, static_cast<uint16_t>(menuType), static_cast<int16_t>(idFilter),
+                               static_cast<uint8_t>(nameMode), 0, 0};
+    return true;
+}
+
+bool SetHandler(const CommandArgs& args) {
+    *args.result = 0;
+    std::string eventName(kEventNameBuffer, '\0');
+    MenuEventHandler handler{};
+    if (ExtractHandler(args, eventName.data(), handler) && EventHandlers::AddHandler(eventName.c_str(), handler))
+        *args.result = 1;
+    return true;
+}
+
+// The result is written only when a handler went.
+bool RemoveHandler(const CommandArgs& args) {
+    std::string eventName(kEventNameBuffer, '\0');
+    MenuEventHandler handler{};
+    if (ExtractHandler(args, eventName.data(), handler) && EventHandlers::RemoveHandler(eventName.c_str(), handler))
+        *args.result = 1;
+    return true;
+}
+
+bool GetEventType(const CommandArgs& args) {
+    PluginCore::Commands::SetStringResult(args, EventHandlers::GetCurrentEventName());
+    return true;
+}
+
+}  // namespace
+
+#define MENU_EVENT_COMMAND(name, body)                      \
+    bool __cdecl Cmd_##name##_Execute(COMMAND_ARGS) {      \
+        try {                                              \
+            return body(COMMAND_ARGS_FROM_EXECUTE);         \
+        } catch (...) {                                    \
+            return true;                                   \
+        }                                                  \
+    }
+MENU_EVENT_COMMAND(SetMenuEventHandler, SetHandler)
+MENU_EVENT_COMMAND(RemoveMenuEventHandler, RemoveHandler)
+MENU_EVENT_COMMAND(GetMenuEventType, GetEventType)
+#undef MENU_EVENT_COMMAND
+
+std::span<const PluginCore::Commands::CommandBinding> Bindings() {
+    using namespace PluginCore::Commands;
+    static const CommandBinding bindings[] = {
+        {&kCommandInfo_SetMenuEventHandler, Cmd_SetMenuEventHandler_Execute},
+        {&kCommandInfo_RemoveMenuEventHandler, Cmd_RemoveMenuEventHandler_Execute},
+        {&kCommandInfo_GetMenuEventType, Cmd_GetMenuEventType_Execute},
+    };
+    return bindings;
+}
+
+}  // namespace ZEL::Menus::Commands

@@ -1,0 +1,49 @@
+// Menu-event handlers as a modder meets them: the real Brevint.dll and Plavik.dll
+// in the game simulator, a function script defined and menus clicked with the
+// simulator's own console lines.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/GameFolder.h"
+
+namespace {
+
+bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+TEST(MenuEventsInTheGame, AClickHandlerOnTheInventory) {
+    GameFolder game;
+    game.InstallBrevint();
+    game.InstallSubmodule(Built::Plavik(), "Plavik.dll");
+    game.WriteFile("lines.txt",
+                   "@script #01001000 int string int\n"
+                   "  GetMenuEventType\n"
+                   "@end\n"
+                   "SetMenuEventHandler \"OnClick\" #01001000 1002\n"
+                   "GetMenuEventType\n"
+                   "@click 1002 list\\item#1 1\n"
+                   "@click 1002 list\\item#2 2\n"
+                   "RemoveMenuEventHandler \"OnClick\" #01001000 1002\n"
+                   "@click 1002 list\\item#2 2\n"
+                   "@click 1003 list\\item 1\n"
+                   "@click 1002 list\\nothing 1\n");
+    TestProcess::Result run = game.RunGame("--script=lines.txt");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::string& out = run.output;
+    EXPECT_TRUE(Contains(out, "[host] menu event slots changed by start-up: 0 of 282\n")) << out;
+    for (const char* expected :
+         {"> SetMenuEventHandler \"OnClick\" #01001000 1002\n[result] SetMenuEventHandler >> 1\n"
+          "> GetMenuEventType\n[result] GetMenuEventType >> \"\"\n",
+          "> @click 1002 list\\item#1 1\n[script] #01001000 (1002, \"list\\item\", 1)\n> GetMenuEventType\n"
+          "[result] GetMenuEventType >> \"OnClick\"\n[host] InventoryMenu click got (1, list\\item#1)\n",
+          "> @click 1002 list\\item#2 2\n[script] #01001000 (1002, \"list\\item\", 2)\n> GetMenuEventType\n"
+          "[result] GetMenuEventType >> \"OnClick\"\n[host] InventoryMenu click: the host's slot was not reached\n",
+          "[result] RemoveMenuEventHandler >> 1\n> @click 1002 list\\item#2 2\n"
+          "[host] InventoryMenu click: the host's slot was not reached\n",
+          "> @click 1003 list\\item 1\n[console error] @click: no open menu of type 1003\n",
+          "> @click 1002 list\\nothing 1\n[console error] @click: no tile list\\nothing below menu 1002\n"})
+        EXPECT_TRUE(Contains(out, expected)) << expected << "\n" << out;
+    EXPECT_FALSE(Contains(out, "heap error")) << out;
+}
+
+}  // namespace
