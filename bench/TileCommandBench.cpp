@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchExtender.h"
 #include "BenchTimer.h"
 #include "commands/CommandArgs.h"
 #include "core/Submodule.h"
@@ -24,12 +25,7 @@ using BenchTimer::NsPerCall;
 
 int main() {
     if (!HostImage::Prepare()) return 1;
-    FakeExtender::Configure(FakeExtender::Options{});
-    OBSEInterfaceMap map{};
-    map.record = FakeExtender::Record();
-    map.script = HostSim::ScriptData::ScriptInterface();
-    map.stringVar = HostSim::StringVar::Interface();
-    g_interfaceMap = &map;
+    BenchExtender::Use();
 
     // A menu of a hundred tiles: 5 levels of 4 siblings on the way, 80 more beside.
     using HostSim::Tiles::MakeTile;

@@ -129,7 +129,9 @@ bool DefineScript(const std::vector<std::string>& words, std::istream* more) {
         for (const std::string& line : body) RunAsScriptLine(line, script);
         return std::optional<std::string>{};
     });
-    std::printf("[sim] script #%08X with %zu parameters and %zu lines\n", formId, types.size(), body.size());
+    std::string shown;
+    for (uint8_t type : types) shown += std::string(shown.empty() ? "" : ", ") + (type == FunctionScripts::kInt ? "int" : "string");
+    std::printf("[sim] script #%08X (%s), %zu line%s\n", formId, shown.c_str(), body.size(), body.size() == 1 ? "" : "s");
     return true;
 }
 

@@ -1,6 +1,7 @@
 /* The editor executable's address range, 0x401000 up to 0xB41000: the editor's
    own addresses differ from the game's, so it has an image of its own. None of
-   the editor's functions is faked yet: its jump table is empty. */
+   the editor's functions is faked yet: its jump table is empty, and it lists no
+   menu classes. */
     .section .rdata
     .globl _HostImage_Jumps, _HostImage_CodeEnd, _HostImage_ReadOnlyEnd, _HostImage_StartRoutines
     .globl _HostImage_MenuClasses, _HostImage_MenuCallers
