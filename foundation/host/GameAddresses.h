@@ -4,8 +4,8 @@
 // a handle to the object there (*Host::Console::ModeByte). `.address` is the
 // number itself.
 #include <cstdint>
-#include <utility>
 
+#include "host/HostAddress.h"
 #include "model/Tile.h"  // Tile::Value and Tile::Template are nested in it
 
 struct CommandParam;
@@ -18,29 +18,6 @@ struct TemplateItem;
 struct TemplateOwner;
 struct TileAction;
 class UIManager;
-
-namespace Host {
-
-template <typename Signature>
-struct Function {
-    uint32_t address;
-
-    Signature* get() const { return reinterpret_cast<Signature*>(static_cast<uintptr_t>(address)); }
-    template <typename... Args>
-    decltype(auto) operator()(Args&&... args) const {
-        return get()(std::forward<Args>(args)...);
-    }
-};
-
-template <typename T>
-struct Global {
-    uint32_t address;
-
-    T* get() const { return reinterpret_cast<T*>(static_cast<uintptr_t>(address)); }
-    T& operator*() const { return *get(); }
-};
-
-}  // namespace Host
 
 // The types are named at global scope first: inside Host::Tile, "Tile" would be
 // that namespace, not the class.

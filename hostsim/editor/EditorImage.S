@@ -1,9 +1,14 @@
 /* The editor executable's address range, 0x401000 up to 0xB41000: the editor's
-   own addresses differ from the game's, so it has an image of its own. None of
-   the editor's functions is faked yet: its jump table is empty. */
+   own addresses differ from the game's, so it has an image of its own. Each
+   editor function the program calls becomes, at start, a jump to its fake at the
+   function's own address (the table below; HostImage::Prepare). */
+#define EDITOR_FUNCTION(name, address, ...) .long address, _EditorFake_##name;
+
     .section .rdata
     .globl _HostImage_Jumps, _HostImage_CodeEnd, _HostImage_ReadOnlyEnd, _HostImage_StartRoutines
-_HostImage_Jumps: .long 0, 0
+_HostImage_Jumps:
+#include "host/EditorAddresses.def"
+    .long 0, 0
 _HostImage_StartRoutines: .long 0
 _HostImage_CodeEnd: .long 0x930000
 _HostImage_ReadOnlyEnd: .long 0x9E0000
