@@ -18,6 +18,23 @@ struct TemplateItem;
 struct TemplateOwner;
 struct TileAction;
 class UIManager;
+// game data
+struct Actor;
+struct Cell;
+class DataHandler;
+struct DoorTeleport;
+class GameSettingStore;
+struct GameWorld;
+class ModFile;
+class PathLow;
+struct Player;
+struct Reference;
+struct TESAIForm;
+struct TESForm;
+struct TESObjectBOOK;
+struct TESSkill;
+struct WorldMapData;
+struct Worldspace;
 
 // The types are named at global scope first: inside Host::Tile, "Tile" would be
 // that namespace, not the class.

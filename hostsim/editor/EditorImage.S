@@ -17,8 +17,9 @@ _HostImage_ReadOnlyEnd: .long 0x9E0000
     .org 0xB41000 - 0x401000
 
 /* The simulator's fakes are shared by both images; the game's globals they touch
-   get plain storage here, off the editor's range. */
+   get plain storage here, off the editor's range, room enough for the largest
+   (the setting store). */
 #define HOST_FUNCTION(cls, name, address, ...)
-#define HOST_GLOBAL(cls, name, address, ...) .globl _HostGlobal_##cls##_##name; _HostGlobal_##cls##_##name: .space 16
+#define HOST_GLOBAL(cls, name, address, ...) .globl _HostGlobal_##cls##_##name; _HostGlobal_##cls##_##name: .space 0x200
     .data
 #include "host/GameAddresses.def"

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "fakes/GameData.h"
 #include "fakes/Tiles.h"
 #include "fakes/UI.h"
 
@@ -73,6 +74,7 @@ bool Prepare() {
         !Protect(ReadOnlyEnd(), kRangeEnd, PAGE_READWRITE))
         return false;
     HostSim::UI::Reset();  // the host's globals as a fresh start has them
+    HostSim::GameData::Reset();
     static bool named = false;
     if (!named) {
         RunStartRoutines();
