@@ -69,7 +69,7 @@ bool QueryGameInterfaces(const OBSE::InterfaceRecord* obse, OBSEInterfaceMap* ma
         LOG(LogLevel::Fatal, "OBSEPlugin_Query", "Serialization interface not found");
         return false;
     }
-    uint32_t version = static_cast<OBSE::SerializationHeader*>(map->serialization)->version;
+    uint32_t version = static_cast<OBSE::SerializationInterface*>(map->serialization)->version;
     if (version < 1) {
         LOG(LogLevel::Fatal, "OBSEPlugin_Query", "Incorrect serialization version found (got %08X need %08X)",
             version, 1u);

@@ -52,10 +52,36 @@ constexpr uint32_t Script = 7;
 constexpr uint32_t Count = 8;
 }  // namespace InterfaceId
 
-// The serialization interface begins with its version.
-struct SerializationHeader {
-    uint32_t version;  // +0x00
+// The serialization interface: the setters of a plugin's callbacks, and the
+// record operations its callbacks use while the extender saves or loads.
+using SerializationCallback = void(__cdecl*)(void* serialization);
+using SetSerializationCallbackFn = void(__cdecl*)(uint32_t pluginHandle, SerializationCallback callback);
+struct SerializationInterface {
+    uint32_t version;                                                          // +0x00
+    SetSerializationCallbackFn SetSaveCallback;                                // +0x04
+    SetSerializationCallbackFn SetLoadCallback;                                // +0x08
+    SetSerializationCallbackFn SetNewGameCallback;                             // +0x0C
+    void* unused10;                                                            // +0x10
+    bool(__cdecl* OpenRecord)(uint32_t type, uint32_t version);                // +0x14
+    bool(__cdecl* WriteRecordData)(const void* buffer, uint32_t length);       // +0x18
+    // False when no record is left.
+    bool(__cdecl* NextRecord)(uint32_t* type, uint32_t* version, uint32_t* length);  // +0x1C
+    // What was read: never past the current record.
+    uint32_t(__cdecl* ReadRecordData)(void* buffer, uint32_t length);          // +0x20
+    // False when the saved id cannot be resolved (its file is gone).
+    bool(__cdecl* ResolveFormID)(uint32_t savedID, uint32_t* currentID);       // +0x24
+    SetSerializationCallbackFn SetPreloadCallback;                             // +0x28
 };
+static_assert(offsetof(SerializationInterface, SetSaveCallback) == 0x04);
+static_assert(offsetof(SerializationInterface, SetLoadCallback) == 0x08);
+static_assert(offsetof(SerializationInterface, SetNewGameCallback) == 0x0C);
+static_assert(offsetof(SerializationInterface, OpenRecord) == 0x14);
+static_assert(offsetof(SerializationInterface, WriteRecordData) == 0x18);
+static_assert(offsetof(SerializationInterface, NextRecord) == 0x1C);
+static_assert(offsetof(SerializationInterface, ReadRecordData) == 0x20);
+static_assert(offsetof(SerializationInterface, ResolveFormID) == 0x24);
+static_assert(offsetof(SerializationInterface, SetPreloadCallback) == 0x28);
+static_assert(sizeof(SerializationInterface) == 0x2C);
 
 // The command-table interface; the program only looks commands up by name.
 struct CommandTableInterface {

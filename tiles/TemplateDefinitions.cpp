@@ -10,7 +10,6 @@
 
 #include <map>
 
-#include "model/Menu.h"
 #include "model/TemplateOwner.h"
 
 namespace ZEL::Tiles::TemplateDefinitions {
@@ -25,11 +24,7 @@ std::map<TemplateOwner*, Tile::Template*>& Definitions() {
 // inside one); a new owner at the same address must not inherit it. A definition
 // counts only while its owner still lists it; the entry itself is not read
 // before that, as it may point into freed memory.
-bool Lists(TemplateOwner* owner, const Tile::Template* definition) {
-    for (auto* node = &reinterpret_cast<Menu*>(owner)->templates; node && node->item; node = node->next)
-        if (node->item == definition) return true;
-    return false;
-}
+bool Lists(TemplateOwner* owner, Tile::Template* definition) { return owner->templates.Contains(definition); }
 
 }  // namespace
 

@@ -4,8 +4,8 @@
 // a handle to the object there (*Host::Console::ModeByte). `.address` is the
 // number itself.
 #include <cstdint>
-#include <utility>
 
+#include "host/HostAddress.h"
 #include "model/Tile.h"  // Tile::Value and Tile::Template are nested in it
 
 struct CommandParam;
@@ -19,29 +19,23 @@ struct TemplateOwner;
 struct TileAction;
 struct TypeDescriptor;  // the run-time type information of a host class
 class UIManager;
-
-namespace Host {
-
-template <typename Signature>
-struct Function {
-    uint32_t address;
-
-    Signature* get() const { return reinterpret_cast<Signature*>(static_cast<uintptr_t>(address)); }
-    template <typename... Args>
-    decltype(auto) operator()(Args&&... args) const {
-        return get()(std::forward<Args>(args)...);
-    }
-};
-
-template <typename T>
-struct Global {
-    uint32_t address;
-
-    T* get() const { return reinterpret_cast<T*>(static_cast<uintptr_t>(address)); }
-    T& operator*() const { return *get(); }
-};
-
-}  // namespace Host
+// game data
+struct Actor;
+struct Cell;
+class DataHandler;
+struct DoorTeleport;
+class GameSettingStore;
+struct GameWorld;
+class ModFile;
+class PathLow;
+struct Player;
+struct Reference;
+struct TESAIForm;
+struct TESForm;
+struct TESObjectBOOK;
+struct TESSkill;
+struct WorldMapData;
+struct Worldspace;
 
 // The types are named at global scope first: inside Host::Tile, "Tile" would be
 // that namespace, not the class.

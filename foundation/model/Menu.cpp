@@ -26,8 +26,8 @@ void Menu::CloseByType(uint32_t menuType, bool destroy) {
 }
 
 Tile::Template* Menu::FindTemplate(const char* name) {
-    for (TemplateNode* node = &templates; node && node->item; node = node->next)
-        if (node->item->name.EqualsCI(name)) return node->item;
+    for (Tile::Template* item : templates)
+        if (item->name.EqualsCI(name)) return item;
     return nullptr;
 }
 

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "model/SimpleList.h"
 #include "model/Tile.h"
 
 class Menu {
@@ -45,14 +46,9 @@ public:
     // Slot 0 with flag 1: destroys and frees the menu.
     void Destroy() { vtable->deletingDestructor(this, 1); }
 
-    struct TemplateNode {
-        Tile::Template* item;  // +0x00 null ends the list
-        TemplateNode* next;    // +0x04
-    };
-
     const Vtable* vtable;      // +0x00
     Tile* tile;                // +0x04 the menu's root tile, may be null
-    TemplateNode templates;    // +0x08 the first node, embedded
+    SimpleList<Tile::Template*> templates;  // +0x08 the named templates
     uint8_t unk10[0x10];
     uint32_t menuType;         // +0x20 1001 to 1051
     uint32_t state;            // +0x24 4 while opening
@@ -61,8 +57,6 @@ static_assert(offsetof(Menu, tile) == 0x04);
 static_assert(offsetof(Menu, templates) == 0x08);
 static_assert(offsetof(Menu, menuType) == 0x20);
 static_assert(offsetof(Menu, state) == 0x24);
-static_assert(offsetof(Menu::TemplateNode, next) == 0x04);
-static_assert(sizeof(Menu::TemplateNode) == 0x08);
 static_assert(offsetof(Menu::Vtable, click) == 3 * 4);
 static_assert(offsetof(Menu::Vtable, mouseover) == 4 * 4);
 static_assert(offsetof(Menu::Vtable, drag) == 8 * 4);

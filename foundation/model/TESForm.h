@@ -1,15 +1,29 @@
 #pragma once
-// The host's base of every game form, as far as the program reads it.
+// The host's base of every game form, as far as the program reads it, with the
+// host's lookups by id and the file a form comes from.
 #include <cstddef>
 #include <cstdint>
 
+class ModFile;
+
 struct TESForm {
+    // The loaded form of that id, or null.
+    static TESForm* LookupByID(uint32_t formID);
+    // The id is one of the host's built-in forms.
+    static bool IsBuiltinFormID(uint32_t formID);
+
+    // The plugin file the form comes from.
+    ModFile* GetFile();
+    // The rest of the form's save, after the program's extra subrecords.
+    void FinishSave();
+
     const void* vtable;  // +0x00
-    uint8_t typeID;      // +0x04 0x0B skill, 0x15 book, 0x1B the other plugin's actor-value token, 0x23 NPC
+    uint8_t typeID;      // +0x04 FormType
     uint8_t pad05[3];
-    uint32_t flags;      // +0x08 0x20 deleted
+    uint32_t flags;      // +0x08 FormFlag
     uint32_t formID;     // +0x0C the high byte is the file's index; 0xFF: made at run time
 };
 static_assert(offsetof(TESForm, typeID) == 0x04);
 static_assert(offsetof(TESForm, flags) == 0x08);
 static_assert(offsetof(TESForm, formID) == 0x0C);
+static_assert(sizeof(TESForm) == 0x10);

@@ -4,15 +4,15 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "model/SimpleList.h"
 #include "model/Tile.h"
 
 struct TemplateOwner {
     Tile::Template* CreateTemplate(const char* name);
     Tile::Template* FindTemplate(const char* name);
 
-    uint32_t hostWords[2];   // +0x00
-    Tile::Template* first;   // +0x08 first template (data word of the list's first node)
-    void* next;              // +0x0C that node's next (the template being defined is kept by the program)
+    uint32_t hostWords[2];                  // +0x00
+    SimpleList<Tile::Template*> templates;  // +0x08 its templates, as a menu lists them (the template
+                                            // being defined is kept by the program, not at +0x0C)
 };
-static_assert(offsetof(TemplateOwner, first) == 0x08);
-static_assert(offsetof(TemplateOwner, next) == 0x0C);
+static_assert(offsetof(TemplateOwner, templates) == 0x08);

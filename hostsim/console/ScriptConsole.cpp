@@ -10,6 +10,7 @@
 #include "commands/CommandRecords.h"
 #include "console/SimulatorLines.h"
 #include "extender/ArrayVar.h"
+#include "console/GameLines.h"
 #include "extender/CommandTable.h"
 #include "extender/FakeExtender.h"
 #include "extender/ScriptData.h"
@@ -139,6 +140,7 @@ Outcome RunLine(const std::string& line, bool asConsole, void* script) {
         std::printf("[console error] %s\n", error.empty() ? "no command" : error.c_str());
         return outcome;
     }
+    if (RunGameLine(name, args)) return outcome;
     CommandInfo* info = CommandTable::Find(name.c_str());
     if (!info || !info->execute) {
         std::printf("[console error] unknown command '%s'\n", name.c_str());

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "extender/ArrayVar.h"
+#include "extender/CoSave.h"
 #include "extender/CommandTable.h"
 #include "extender/ScriptData.h"
 #include "extender/StringVar.h"
@@ -54,6 +55,7 @@ void* __cdecl QueryInterface(uint32_t id) {
         case OBSE::InterfaceId::CommandTable: return HostSim::CommandTable::Interface();
         case OBSE::InterfaceId::Script: return HostSim::ScriptData::ScriptInterface();
         case OBSE::InterfaceId::ArrayVar: return HostSim::ArrayVar::Interface();
+        case OBSE::InterfaceId::Serialization: return HostSim::CoSave::Interface();
         default: return &g_interfaces[id];
     }
 }
@@ -107,7 +109,7 @@ bool ParseOptions(int argc, char** argv, Options& options, std::vector<int>& res
 void Configure(const Options& options) {
     g_options = options;
     for (auto& iface : g_interfaces) iface = FakeInterface{1, {}};
-    g_interfaces[OBSE::InterfaceId::Serialization].version = options.serializationVersion;
+    HostSim::CoSave::Reset(options.serializationVersion);
     g_record = OBSE::InterfaceRecord{options.obseVersion, options.gameVersion, options.editorVersion,
                                      options.editor ? 1u : 0u, RegisterCommand, SetOpcodeBase,
                                      QueryInterface, GetPluginHandle, RegisterTypedCommand};

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "extender/ScriptData.h"
-#include "fakes/Forms.h"
+#include "fakes/RTTICast.h"
 
 extern "C" void* __cdecl HostFake_Heap_Allocate(uint32_t size);
 

@@ -1,31 +1,213 @@
-#include "fakes/Forms.h"
-
+// The simulator's forms: plugin files in a load order, each with the files it
+// builds on, the forms they hold, lookups by id and the resolution of ids
+// relative to a file; books, NPCs with their AI part and actor-value tokens.
 #include <map>
 
-extern "C" {
-extern uint8_t HostGlobal_TypeDescriptor_TESForm;
-extern uint8_t HostGlobal_TypeDescriptor_Script;
+#include "fakes/GameDataInternals.h"
+#include "host/GameDataConstants.h"
+
+using HostSim::GameData::Layout::AIForm;
+using HostSim::GameData::Layout::Form;
+using HostSim::GameData::Layout::ModFile;
+
+namespace HostSim::GameData {
+namespace {
+
+// The host's built-in forms have ids below this.
+constexpr uint32_t kFirstPluginFormID = 0x800;
+constexpr uint32_t kTokenFlags = 0xC0;  // what the other plugin sets on its tokens
+const char kMainFile[] = "Oblivion.esm";
+
+struct Entry {
+    Form* form;
+    ModFile* file;  // null for a built-in form
+    uint32_t localId;
+};
+
+std::vector<std::unique_ptr<ModFile>> g_files;
+std::vector<std::string> g_loadOrder;
+std::vector<Entry> g_forms;
+std::map<const Form*, const char*> g_tokenNames;
+
+bool Loaded(const Entry& entry) { return !entry.file || LoadIndex(entry.file->name) >= 0; }
+
+void Renumber() {
+    for (Entry& entry : g_forms) {
+        if (!entry.file) continue;
+        int index = LoadIndex(entry.file->name);
+        if (index >= 0) entry.form->id = (static_cast<uint32_t>(index) << 24) | entry.localId;
+    }
 }
 
-namespace HostSim::Forms {
-namespace {
-std::map<const void*, Class> g_classes;
-std::vector<Cast> g_casts;
-}  // namespace
-
-void SetClass(const void* form, Class cls) { g_classes[form] = cls; }
-const std::vector<Cast>& Casts() { return g_casts; }
-void ClearCasts() { g_casts.clear(); }
-
-}  // namespace HostSim::Forms
-
-// The object as the wanted type, when its class is that type or derives from it.
-extern "C" void* __cdecl HostFake_RTTI_DynamicCast(void* object, int32_t, const void* from, const void* to, int32_t) {
-    using namespace HostSim::Forms;
-    g_casts.push_back({object, reinterpret_cast<uint32_t>(from), reinterpret_cast<uint32_t>(to)});
-    auto it = object ? g_classes.find(object) : g_classes.end();
-    if (it == g_classes.end()) return nullptr;
-    if (to == &HostGlobal_TypeDescriptor_TESForm) return object;
-    if (to == &HostGlobal_TypeDescriptor_Script) return it->second == Class::Script ? object : nullptr;
+const Entry* EntryOf(const Form* form) {
+    for (const Entry& entry : g_forms)
+        if (entry.form == form) return &entry;
     return nullptr;
 }
+
+}  // namespace
+
+void RegisterForm(Form* form, uint8_t type, ModFile* file, uint32_t localId) {
+    if (!form->vtable) form->vtable = FormTable();
+    form->type = type;
+    g_forms.push_back({form, file, localId & 0xFFFFFF});
+    Renumber();
+}
+
+void RegisterBuiltinForm(Form* form, uint8_t type, uint32_t id) {
+    if (!form->vtable) form->vtable = FormTable();
+    form->type = type;
+    form->id = id;
+    g_forms.push_back({form, nullptr, id});
+}
+
+const char* TokenName(uint32_t actorValue) {
+    for (const auto& [form, name] : g_tokenNames) {
+        const Entry* entry = EntryOf(form);
+        if (entry && Loaded(*entry) && form->id == actorValue) return name;
+    }
+    return nullptr;
+}
+
+void ResetForms() {
+    g_files.clear();
+    g_loadOrder.clear();
+    g_forms.clear();
+    g_tokenNames.clear();
+}
+
+ModFile* AddFile(const std::string& name, const std::vector<std::string>& masters) {
+    if (ModFile* known = FindFile(name)) return known;
+    g_files.push_back(std::make_unique<ModFile>(ModFile{name, masters}));
+    g_loadOrder.push_back(name);
+    Renumber();
+    return g_files.back().get();
+}
+
+ModFile* FindFile(const std::string& name) {
+    for (const auto& file : g_files)
+        if (_stricmp(file->name.c_str(), name.c_str()) == 0) return file.get();
+    return nullptr;
+}
+
+bool SetLoadOrder(const std::vector<std::string>& names) {
+    std::vector<std::string> order;
+    for (const std::string& name : names) {
+        ModFile* file = FindFile(name);
+        if (!file) return false;
+        order.push_back(file->name);
+    }
+    g_loadOrder = order;
+    Renumber();
+    return true;
+}
+
+const std::vector<std::string>& LoadOrder() { return g_loadOrder; }
+
+int LoadIndex(const std::string& name) {
+    for (size_t i = 0; i < g_loadOrder.size(); ++i)
+        if (_stricmp(g_loadOrder[i].c_str(), name.c_str()) == 0) return static_cast<int>(i);
+    return -1;
+}
+
+uint32_t LoadedID(const std::string& file, uint32_t localId) {
+    int index = LoadIndex(file);
+    return index < 0 ? 0 : (static_cast<uint32_t>(index) << 24) | (localId & 0xFFFFFF);
+}
+
+Layout::Book* AddBook(const std::string& file, uint32_t localId, uint8_t skillTaught) {
+    auto* book = New<Layout::Book>();
+    book->skill = skillTaught;
+    RegisterForm(&book->form, FormType::Book, AddFile(file), localId);
+    return book;
+}
+
+Layout::NPC* AddNPC(const std::string& file, uint32_t localId, uint32_t services, uint8_t trainingSkill,
+                    uint8_t trainingLevel) {
+    auto* npc = New<Layout::NPC>();
+    npc->ai.vtable = FormTable();
+    npc->ai.services = services;
+    npc->ai.trainingSkill = trainingSkill;
+    npc->ai.trainingLevel = trainingLevel;
+    RegisterForm(&npc->form, FormType::NPC, AddFile(file), localId);
+    return npc;
+}
+
+Layout::ActorValueToken* AddActorValueToken(const std::string& file, uint32_t localId, const std::string& name,
+                                            float group) {
+    auto* token = New<Layout::ActorValueToken>();
+    token->form.flags = kTokenFlags;
+    token->group = group;
+    RegisterForm(&token->form, FormType::ActorValueToken, AddFile(file), localId);
+    g_tokenNames[&token->form] = KeepText(name);
+    return token;
+}
+
+void LayDefaultForms() {
+    AddFile(kMainFile, {});
+    AddFile("Extra Values.esp", {kMainFile});
+    AddNPC(kMainFile, 0x000B01, ServiceFlag::Training, 2, 50);  // trains Blade up to 50
+    AddBook(kMainFile, 0x000A01, 3);                            // teaches Block
+    AddActorValueToken("Extra Values.esp", 0x000800, "Smithing");
+    AddActorValueToken("Extra Values.esp", 0x000801, "Cooking");
+    Layout::Worldspace* world = AddWorldspace(kMainFile, 0x000C01, nullptr, "Data\\Textures\\Menus\\Wilderland.dds");
+    world->map = {1024, 768, -16, 12, 16, -12};
+    World().current = world;
+    Player().ref.cell = AddCell(kMainFile, 0x000C02, world);
+}
+
+}  // namespace HostSim::GameData
+
+using namespace HostSim::GameData;
+
+extern "C" {
+
+Form* __cdecl HostFake_TESForm_LookupByID(uint32_t formID) {
+    Record("TESForm::LookupByID", nullptr, {formID});
+    for (const Entry& entry : g_forms)
+        if (Loaded(entry) && entry.form->id == formID) return entry.form;
+    return nullptr;
+}
+
+bool __cdecl HostFake_TESForm_IsBuiltinFormID(uint32_t formID) {
+    Record("TESForm::IsBuiltinFormID", nullptr, {formID});
+    return formID < kFirstPluginFormID;
+}
+
+// -1 asks for the file the form comes from; the built-in forms come from the main file.
+ModFile* __thiscall HostFake_TESForm_GetFile(Form* form, int32_t index) {
+    Record("TESForm::GetFile", form, {static_cast<uint32_t>(index)});
+    const Entry* entry = EntryOf(form);
+    if (!entry || index != -1) return nullptr;
+    return entry->file ? entry->file : FindFile(kMainFile);
+}
+
+// The id's high byte names one of the file's masters, or the file itself when it
+// is their count; the loaded id takes that file's place in the load order. An id
+// whose file is not loaded becomes 0.
+void __cdecl HostFake_ModFile_ResolveFormID(uint32_t* formID, ModFile* file) {
+    Record("ModFile::ResolveFormID", nullptr, {Word(formID), Word(file)});
+    if (!formID || !file) return;
+    const uint32_t index = *formID >> 24;
+    const std::string& target = index < file->masters.size() ? file->masters[index] : file->name;
+    *formID = LoadedID(target, *formID);
+}
+
+bool __thiscall HostFake_TESAIForm_HasServiceFlags(AIForm* ai, uint32_t mask) {
+    Record("TESAIForm::HasServiceFlags", ai, {mask});
+    return (ai->services & mask) == mask;
+}
+uint8_t __thiscall HostFake_TESAIForm_GetTrainingSkill(AIForm* ai) {
+    Record("TESAIForm::GetTrainingSkill", ai, {});
+    return ai->trainingSkill;
+}
+uint8_t __thiscall HostFake_TESAIForm_GetTrainingLevel(AIForm* ai) {
+    Record("TESAIForm::GetTrainingLevel", ai, {});
+    return ai->trainingLevel;
+}
+void __thiscall HostFake_TESAIForm_SetTrainingSkill(AIForm* ai, uint32_t skill) {
+    Record("TESAIForm::SetTrainingSkill", ai, {skill});
+    ai->trainingSkill = static_cast<uint8_t>(skill);
+}
+
+}  // extern "C"

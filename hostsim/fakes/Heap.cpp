@@ -84,4 +84,7 @@ void Reset() {
 extern "C" {
 void* __cdecl HostFake_Heap_Allocate(uint32_t size) { return HostSim::Heap::Allocate(size); }
 void __cdecl HostFake_Heap_Free(void* block) { HostSim::Heap::Free(block); }
+// The editor's heap functions: the same tracked heap behind the editor's addresses.
+void* __cdecl EditorFake_HeapAllocate(uint32_t size) { return HostSim::Heap::Allocate(size); }
+void __cdecl EditorFake_HeapFree(void* block) { HostSim::Heap::Free(block); }
 }  // extern "C"

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "fakes/MenuTables.h"
+#include "fakes/GameData.h"
 #include "fakes/Tiles.h"
 #include "fakes/UI.h"
 
@@ -75,6 +76,7 @@ bool Prepare() {
         !Protect(ReadOnlyEnd(), kRangeEnd, PAGE_READWRITE))
         return false;
     HostSim::UI::Reset();  // the host's globals as a fresh start has them
+    HostSim::GameData::Reset();
     static bool named = false;
     if (!named) {
         RunStartRoutines();

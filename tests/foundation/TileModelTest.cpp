@@ -353,7 +353,7 @@ TEST_F(TileModelTest, TemplatesByName) {
     EXPECT_STREQ(button->name.c_str(), "button");
     EXPECT_EQ(button->owner, owner);
     EXPECT_EQ(button->items.Count(), 0u);
-    EXPECT_EQ(owner->first, button);
+    EXPECT_EQ(owner->templates.first.item, button);
     EXPECT_EQ(owner->FindTemplate("LABEL"), label);
     Sim::DestroyTemplateOwner(owner);
 }

@@ -11,7 +11,7 @@
 #include "EventHandlers.h"
 #include "extender/FunctionScripts.h"
 #include "fakes/Console.h"
-#include "fakes/Forms.h"
+#include "fakes/RTTICast.h"
 #include "fakes/MenuTables.h"
 #include "fakes/Tiles.h"
 #include "fakes/UI.h"

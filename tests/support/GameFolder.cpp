@@ -95,6 +95,7 @@ std::string Oldrun() { return std::string(DIST_DIR) + "/Data/OBSE/Plugins/Oldrun
 std::string TestSubmodule() { return std::string(BUILD_DIR) + "/tests/TestSubmodule.dll"; }
 std::string Plavik() { return std::string(DIST_DIR) + "/Data/OBSE/Plugins/Brevint/Plavik.dll"; }
 std::string NoInitSubmodule() { return std::string(BUILD_DIR) + "/tests/NoInitSubmodule.dll"; }
+std::string CoSaveSubmodule() { return std::string(BUILD_DIR) + "/tests/CoSaveSubmodule.dll"; }
 std::string Edvorn() { return std::string(DIST_DIR) + "/Data/OBSE/Plugins/Brevint/Edvorn.dll"; }
 std::string EditorSimulator() { return std::string(BUILD_DIR) + "/hostsim/hostsim-editor.exe"; }
 std::string GameSimulator() { return std::string(BUILD_DIR) + "/hostsim/hostsim-game.exe"; }

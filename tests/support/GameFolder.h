@@ -42,6 +42,7 @@ std::string Oldrun();
 std::string TestSubmodule();
 std::string Plavik();
 std::string NoInitSubmodule();
+std::string CoSaveSubmodule();
 std::string GameSimulator();
 std::string Edvorn();
 std::string EditorSimulator();

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "model/Menu.h"
+#include "model/TemplateOwner.h"
 #include "tiles/XMLTestSupport.h"
 
 namespace {
@@ -32,8 +32,7 @@ TEST_F(TemplateOwnerLayout, ThreeDefinitionsWithSplicesAndOneClosedByTheReader) 
 
     // The owner lists every template in order: nothing was written over its list.
     std::vector<std::string> listed;
-    for (auto* node = &reinterpret_cast<Menu*>(owner_)->templates; node && node->item; node = node->next)
-        listed.push_back(node->item->name.c_str());
+    for (Tile::Template* listedTemplate : owner_->templates) listed.push_back(listedTemplate->name.c_str());
     EXPECT_EQ(listed, (std::vector<std::string>{"menu", "A", "B", "C"}));
     EXPECT_EQ(ZEL::Tiles::TemplateDefinitions::Open(owner_), nullptr);
 

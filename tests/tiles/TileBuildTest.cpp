@@ -140,15 +140,15 @@ TEST_F(XMLParseTilesEx, ATileThatCannotBeMadeEndsTheBuild) {
 // the host's lookup, which passes over it.
 TEST_F(XMLParseTilesEx, TheReaderReadingTheTemplateChoosesTheOwnersList) {
     Read(main_, R"(<rect name="a" src="panel"/>)");
-    Tile::Template* firstEntry = owner_->first;
-    owner_->first = nullptr;
+    Tile::Template* firstEntry = owner_->templates.first.item;
+    owner_->templates.first.item = nullptr;
     Tile::Template* reading[] = {main_};
     *Host::XMLReader::Current = reading;
     root_->XMLParseTilesEx(main_);
     *Host::XMLReader::Current = nullptr;
     Tile* other = Receiver();
     other->XMLParseTilesEx(main_);
-    owner_->first = firstEntry;
+    owner_->templates.first.item = firstEntry;
     EXPECT_EQ(Tree(root_), "a");
     EXPECT_EQ(Tree(other), "a(p1,p2)");
 }

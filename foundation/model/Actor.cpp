@@ -1,0 +1,7 @@
+#include "model/Actor.h"
+
+#include "host/GameAddresses.h"
+
+int32_t Actor::GetSkillMasteryLevel(uint32_t actorValue) { return Host::Actor::GetSkillMasteryLevel(this, actorValue); }
+
+uint32_t Actor::QuerySkillValue(uint32_t actorValue) { return Host::Actor::QuerySkillValue(this, actorValue); }

@@ -1,0 +1,11 @@
+#pragma once
+// The host's actor: its skills as the host rates them.
+#include <cstdint>
+
+#include "model/Reference.h"
+
+struct Actor : Reference {
+    int32_t GetSkillMasteryLevel(uint32_t actorValue);
+    // A value the stats menu shows for the skill, read unsigned.
+    uint32_t QuerySkillValue(uint32_t actorValue);
+};

@@ -1,0 +1,40 @@
+#pragma once
+// The host's player: the progress of the 21 built-in skills, trainings, gold,
+// the current cell, and the host's skill updates.
+#include <cstddef>
+#include <cstdint>
+
+#include "host/GameDataConstants.h"
+#include "model/Actor.h"
+
+struct Cell;
+
+struct Player : Actor {
+    // The player behind the host's global pointer.
+    static Player* GetSingleton();
+
+    // The skill's progress, an x87 result.
+    float GetSkillProgress(uint32_t actorValue);
+    void UpdateSkill(uint32_t actorValue);
+    // The host's update of every skill, as after a co-save load.
+    void UpdateSkills();
+    int32_t GetGold();
+    // The cell the player is in when not in a world space, or null.
+    Cell* GetCurrentCell();
+
+    uint8_t pad44[0xEC];
+    float skillExperience[ActorValueCode::SkillCount];  // +0x130 index i: actor value 12 + i
+    uint32_t unk184;
+    int32_t skillAdvances[ActorValueCode::SkillCount];  // +0x188
+    uint8_t pad1DC[0x3E0];
+    uint32_t trainingsAtLevel;                          // +0x5BC times trained at the current level
+    uint8_t pad5C0[0x1E4];
+    float skillRequiredExperience[ActorValueCode::SkillCount];  // +0x7A4
+};
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"  // g++ lays the fields after the base's
+static_assert(offsetof(Player, skillExperience) == 0x130);
+static_assert(offsetof(Player, skillAdvances) == 0x188);
+static_assert(offsetof(Player, trainingsAtLevel) == 0x5BC);
+static_assert(offsetof(Player, skillRequiredExperience) == 0x7A4);
+#pragma GCC diagnostic pop

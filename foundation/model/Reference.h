@@ -1,0 +1,34 @@
+#pragma once
+// The host's placed reference: where it stands, its cell, its world space and,
+// for a door, where it leads.
+#include <cstddef>
+#include <cstdint>
+
+#include "model/TESForm.h"
+
+struct Cell;
+struct Worldspace;
+struct Reference;
+
+// A door's teleport record.
+struct DoorTeleport {
+    Reference* linkedDoor;  // +0x00
+};
+static_assert(offsetof(DoorTeleport, linkedDoor) == 0x00);
+
+struct Reference : TESForm {
+    // The door's teleport record, or null.
+    DoorTeleport* GetDoorTeleport();
+    // Null when the reference is not in a world space.
+    Worldspace* GetWorldspace();
+
+    uint8_t pad10[0x1C];
+    float position[3];  // +0x2C
+    uint8_t pad38[0x08];
+    Cell* parentCell;   // +0x40
+};
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"  // g++ lays the fields after the base's
+static_assert(offsetof(Reference, position) == 0x2C);
+static_assert(offsetof(Reference, parentCell) == 0x40);
+#pragma GCC diagnostic pop

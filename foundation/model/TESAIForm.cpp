@@ -1,0 +1,11 @@
+#include "model/TESAIForm.h"
+
+#include "host/GameAddresses.h"
+
+bool TESAIForm::HasServiceFlags(uint32_t mask) { return Host::TESAIForm::HasServiceFlags(this, mask); }
+
+uint8_t TESAIForm::GetTrainingSkill() { return Host::TESAIForm::GetTrainingSkill(this); }
+
+void TESAIForm::SetTrainingSkill(uint32_t skill) { Host::TESAIForm::SetTrainingSkill(this, skill); }
+
+uint8_t TESAIForm::GetTrainingLevel() { return Host::TESAIForm::GetTrainingLevel(this); }

@@ -1,0 +1,18 @@
+#pragma once
+// The host's book form: the skill it teaches, and the host routine its code
+// calls at 0x4B52BA (wrapped by the program).
+#include <cstddef>
+#include <cstdint>
+
+#include "model/TESForm.h"
+
+struct TESObjectBOOK : TESForm {
+    void BaseCall(uint32_t first, uint32_t second);
+
+    uint8_t pad10[0x79];
+    uint8_t skillTaught;  // +0x89 the skill code the book teaches
+};
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"  // g++ lays the fields after the base's
+static_assert(offsetof(TESObjectBOOK, skillTaught) == 0x89);
+#pragma GCC diagnostic pop

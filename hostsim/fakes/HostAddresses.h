@@ -1,0 +1,12 @@
+#pragma once
+// The game's addresses as plain numbers for the simulator (HostAddress::PathLow_Slot2),
+// from the one table the program names them in.
+#include <cstdint>
+
+namespace HostAddress {
+#define HOST_FUNCTION(cls, name, address, ...) constexpr uint32_t cls##_##name = address;
+#define HOST_GLOBAL(cls, name, address, ...) constexpr uint32_t cls##_##name = address;
+#include "host/GameAddresses.def"
+#undef HOST_FUNCTION
+#undef HOST_GLOBAL
+}  // namespace HostAddress
