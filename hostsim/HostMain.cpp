@@ -18,11 +18,12 @@
 
 namespace {
 
-// A fingerprint of the host's whole range, to tell whether the plugins patched it.
+// A fingerprint of the host's code and tables, to tell whether the plugins patched
+// them (its data is the host's own to change).
 uint64_t FingerprintHostRange() {
     uint64_t hash = 1469598103934665603ull;
     for (auto* p = reinterpret_cast<const uint8_t*>(HostImage::kRangeStart);
-         p < reinterpret_cast<const uint8_t*>(HostImage::kRangeEnd); ++p)
+         p < reinterpret_cast<const uint8_t*>(HostImage::ReadOnlyEnd()); ++p)
         hash = (hash ^ *p) * 1099511628211ull;
     return hash;
 }
@@ -76,6 +77,8 @@ int main(int argc, char** argv) {
             console = true;
         else if (std::strcmp(argv[i], "--run-every-command") == 0)
             everyCommand = true;
+        else if (std::strncmp(argv[i], "--fail-allocation=", 18) == 0)
+            ok = ok && HostSim::Heap::ParseFailOption(argv[i] + 18);
         else
             ok = false;
     }
@@ -83,7 +86,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr,
                      "usage: %s [--obse-version=N] [--game-version=HEX] [--editor-version=HEX] [--editor]\n"
                      "          [--serialization-version=N] [--missing=ID,...] [--script=FILE] [--console]\n"
-                     "          [--run-every-command] [--menu=TYPE,FILE ...]\n",
+                     "          [--run-every-command] [--menu=TYPE,FILE ...] [--fail-allocation=SIZE,N]\n",
                      argv[0]);
         return 2;
     }
@@ -96,7 +99,7 @@ int main(int argc, char** argv) {
                 options.editor ? options.editorVersion : options.gameVersion, options.obseVersion);
     const uint64_t before = FingerprintHostRange();
     FakeExtender::LoadPlugins();
-    HostImage::RunStartRoutines();  // as the host does once the plugins are in
+    HostImage::RunAfterPluginRoutines();  // as the host does once the plugins are in
     std::printf("[host] host range after start-up: %s\n", FingerprintHostRange() == before ? "unchanged" : "patched");
 #ifndef HOSTSIM_EDITOR
     std::printf("[host] menu event slots changed by start-up: %zu of %zu\n", HostSim::MenuTables::ChangedEntries().size(),

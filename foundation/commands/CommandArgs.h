@@ -1,6 +1,6 @@
 #pragma once
-// The eight arguments the script engine passes to a command's execute function,
-// and the extender's and host's argument extraction over them.
+// The extender's and host's argument extraction over the eight arguments of an
+// execute function (CommandArgs, commands/CommandRecords.h).
 #include <cstdint>
 #include <string>
 
@@ -10,17 +10,6 @@
 #include "host/GameAddresses.h"
 
 namespace PluginCore::Commands {
-
-struct CommandArgs {
-    CommandParam* params;
-    void* scriptData;
-    void* thisObj;
-    void* containingObj;
-    void* script;
-    void* eventList;
-    double* result;
-    uint32_t* opcodeOffset;
-};
 
 // The parameter list of an execute function, and its arguments as one record.
 #define COMMAND_ARGS                                                                           \

@@ -24,6 +24,20 @@ static_assert(offsetof(CommandParam, isOptional) == 0x08);
 using CommandExecuteFn = bool(__cdecl*)(CommandParam* params, void* scriptData, void* thisObj, void* containingObj,
                                         void* script, void* eventList, double* result, uint32_t* opcodeOffset);
 
+namespace PluginCore::Commands {
+// The eight arguments of an execute function as one record.
+struct CommandArgs {
+    CommandParam* params;
+    void* scriptData;
+    void* thisObj;
+    void* containingObj;
+    void* script;
+    void* eventList;
+    double* result;
+    uint32_t* opcodeOffset;
+};
+}  // namespace PluginCore::Commands
+
 // A script command's record (layout fixed by the extender, which keeps the
 // pointer and writes the opcode into it when it registers the command).
 struct CommandInfo {

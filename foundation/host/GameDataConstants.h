@@ -15,6 +15,8 @@ constexpr uint8_t NPC = 0x23;
 // Bits of a form's flags (+0x08).
 namespace FormFlag {
 constexpr uint32_t Deleted = 0x20;
+// A reference with it is never the message box's source.
+constexpr uint32_t Bit4000 = 0x4000;
 }  // namespace FormFlag
 
 namespace ActorValueCode {

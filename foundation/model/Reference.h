@@ -22,13 +22,16 @@ struct Reference : TESForm {
     // Null when the reference is not in a world space.
     Worldspace* GetWorldspace();
 
-    uint8_t pad10[0x1C];
+    uint8_t pad10[0x0C];
+    TESForm* baseForm;  // +0x1C what the reference places
+    uint8_t pad20[0x0C];
     float position[3];  // +0x2C
     uint8_t pad38[0x08];
     Cell* parentCell;   // +0x40
 };
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"  // g++ lays the fields after the base's
+static_assert(offsetof(Reference, baseForm) == 0x1C);
 static_assert(offsetof(Reference, position) == 0x2C);
 static_assert(offsetof(Reference, parentCell) == 0x40);
 #pragma GCC diagnostic pop

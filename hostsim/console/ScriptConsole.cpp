@@ -8,6 +8,7 @@
 
 #include "commands/CommandConstants.h"
 #include "commands/CommandRecords.h"
+#include "console/HostLines.h"
 #include "console/SimulatorLines.h"
 #include "extender/ArrayVar.h"
 #include "console/GameLines.h"
@@ -161,7 +162,7 @@ Outcome RunLine(const std::string& line, bool asConsole, void* script) {
     size_t stringsBefore = StringVar::Assigned().size();
 
     Console::SetMode(asConsole);  // a console line runs in console mode
-    outcome.returned = info->execute(info->params, data.data(), nullptr, nullptr,
+    outcome.returned = info->execute(info->params, data.data(), HostLines::CallingReference(), nullptr,
                                      script ? script : asConsole ? static_cast<void*>(&g_consoleScript) : &g_pluginScript,
                                      eventList, &result, &offset);
     Console::SetMode(false);

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "console/HostLines.h"
 #include "console/ScriptConsole.h"
 #include "extender/FunctionScripts.h"
 #include "fakes/MenuTables.h"
@@ -211,6 +212,7 @@ bool Run(const std::string& line, std::istream* more) {
         DeliverEvent(event, words);
         return true;
     }
+    if (HostLines::Run(words)) return true;
     std::printf("[console error] unknown simulator line '%s'\n", words[0].c_str());
     return true;
 }

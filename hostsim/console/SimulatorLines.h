@@ -11,6 +11,7 @@
 //   @scroll TYPE WORD WORD        (name\name, name#N the Nth of that name, - no
 //   @key TYPE CODE                tile); what the host's slot got is printed, or
 //   @update TYPE                  that it was not reached
+//   @ref, @bytes, @dword          the host process itself (console/HostLines.h)
 #include <istream>
 #include <string>
 

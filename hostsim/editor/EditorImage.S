@@ -7,11 +7,12 @@
 
     .section .rdata
     .globl _HostImage_Jumps, _HostImage_CodeEnd, _HostImage_ReadOnlyEnd, _HostImage_StartRoutines
-    .globl _HostImage_MenuClasses, _HostImage_MenuCallers
+    .globl _HostImage_MenuClasses, _HostImage_MenuCallers, _HostImage_AfterPluginRoutines
 _HostImage_Jumps:
 #include "host/EditorAddresses.def"
     .long 0, 0
 _HostImage_StartRoutines: .long 0
+_HostImage_AfterPluginRoutines: .long 0
 _HostImage_MenuClasses: .long 0
 _HostImage_MenuCallers: .long 0
 _HostImage_CodeEnd: .long 0x930000

@@ -41,6 +41,7 @@ struct Array {
 std::map<uint32_t, std::unique_ptr<Array>> g_arrays;
 uint32_t g_nextId = 1;
 int g_failCreations = 0;
+int g_failAssignments = 0;
 std::vector<std::string> g_calls;
 
 Stored Store(const Element& element) {
@@ -147,6 +148,10 @@ Array* __cdecl CreateStringMap(const char** keys, const Element* values, uint32_
 
 bool __cdecl AssignCommandResult(Array* array, double* result) {
     g_calls.push_back("AssignCommandResult(" + ShowHandle(array) + ")");
+    if (g_failAssignments > 0) {
+        --g_failAssignments;
+        return false;
+    }
     if (!array || !result) return false;
     *result = array->id;
     return true;
@@ -192,10 +197,25 @@ void Reset() {
     g_arrays.clear();
     g_nextId = 1;
     g_failCreations = 0;
+    g_failAssignments = 0;
     g_calls.clear();
 }
 
 void FailNextCreations(int count) { g_failCreations = count; }
+void FailNextAssignments(int count) { g_failAssignments = count; }
+
+bool AssignFormArray(const std::vector<const void*>& forms, double* result) {
+    Array* array = Make(false);
+    if (!array) return false;
+    for (size_t i = 0; i < forms.size(); ++i) {
+        Stored stored;
+        stored.type = kForm;
+        stored.word = reinterpret_cast<uint32_t>(forms[i]);
+        array->byIndex[static_cast<double>(i)] = stored;
+    }
+    if (result) *result = array->id;
+    return result != nullptr;
+}
 
 const std::vector<std::string>& Calls() { return g_calls; }
 

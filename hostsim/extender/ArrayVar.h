@@ -21,5 +21,10 @@ const std::vector<std::string>& Calls();
 // "[0: 5, 1: \"text\"]" for an array, "{\"a\": 1}" for a map, "(no array)".
 std::string Describe(uint32_t id);
 uint32_t Count(uint32_t id);
+// As the extender's own commands answer with an array: a new array of the forms
+// (keys 0, 1, ...) assigned to the result; false when it could not be made.
+bool AssignFormArray(const std::vector<const void*>& forms, double* result);
+// The next `count` result assignments fail.
+void FailNextAssignments(int count);
 
 }  // namespace HostSim::ArrayVar

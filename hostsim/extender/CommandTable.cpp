@@ -1,29 +1,39 @@
 #include "extender/CommandTable.h"
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
 #include "PluginAPI.h"
+#include "commands/CommandConstants.h"
 #include "extender/FakeExtender.h"
+#include "extender/OwnCommands.h"
 
 namespace HostSim::CommandTable {
 namespace {
 
 std::vector<Call> g_calls;
+std::vector<std::string> g_hidden;
 
 struct OwnCommand {
     const char* name;
     uint32_t opcode;
+    CommandParam* params;  // what the editor would show; parsing goes by the table a call hands over
+    uint16_t numParams;
 };
+
+namespace ParamType = PluginCore::Commands::ParamType;
+CommandParam kQuestParam[] = {{"quest", ParamType::Quest, 0}};
+CommandParam kMarkerParams[] = {{"int", ParamType::Integer, 1}, {"int", ParamType::Integer, 1}};
 
 // Commands the program forwards to, and the skill commands it takes over. The
 // opcodes are the simulator's own, below the plugins' ranges.
 const OwnCommand kOwnCommands[] = {
     {"GetClassMenuSelectedClass", 0x1400}, {"GetClassMenuHighlightedClass", 0x1401},
     {"GetEnchMenuBaseItem", 0x1402},       {"GetActiveQuest", 0x1403},
-    {"SetActiveQuest", 0x1404},            {"GetCompletedQuests", 0x1405},
-    {"UncompleteQuest", 0x1406},           {"IsQuestComplete", 0x1407},
-    {"GetMapMarkers", 0x1408},             {"IncrementPlayerSkillUseC", 0x1410},
+    {"SetActiveQuest", 0x1404, kQuestParam, 1}, {"GetCompletedQuests", 0x1405},
+    {"UncompleteQuest", 0x1406, kQuestParam, 1}, {"IsQuestComplete", 0x1407, kQuestParam, 1},
+    {"GetMapMarkers", 0x1408, kMarkerParams, 2}, {"IncrementPlayerSkillUseC", 0x1410},
     {"TriggerPlayerSkillUseC", 0x1411},    {"ModPlayerSkillExpC", 0x1412},
     {"GetPlayerSkillUseC", 0x1413},        {"GetPlayerSkillAdvancesC", 0x1414},
     {"SetPlayerSkillAdvancesC", 0x1415},   {"GetRequiredSkillExpC", 0x1416},
@@ -37,23 +47,28 @@ const OwnCommand kOwnCommands[] = {
 
 constexpr size_t kOwnCount = sizeof(kOwnCommands) / sizeof(kOwnCommands[0]);
 
-// One execute function per own command, so each call records which one ran.
+// One execute function per own command, so each call records which one ran;
+// then the command does what the extender's does.
 template <size_t I>
-bool __cdecl RecordCall(CommandParam*, void*, void*, void*, void*, void*, double* result, uint32_t*) {
-    g_calls.push_back({kOwnCommands[I].name, result});
-    return true;
+bool __cdecl RecordCall(CommandParam* params, void* scriptData, void* thisObj, void* containingObj, void* script,
+                        void* eventList, double* result, uint32_t* opcodeOffset) {
+    g_calls.push_back({kOwnCommands[I].name,
+                       {params, scriptData, thisObj, containingObj, script, eventList, result, opcodeOffset}});
+    return OwnCommands::Run(g_calls.back());
 }
 
 template <size_t... I>
 std::vector<CommandInfo*> BuildOwnCommands(std::index_sequence<I...>) {
-    return {new CommandInfo{kOwnCommands[I].name, "", kOwnCommands[I].opcode, "", 0, 0, nullptr, RecordCall<I>,
-                            nullptr, nullptr, 0}...};
+    return {new CommandInfo{kOwnCommands[I].name, "", kOwnCommands[I].opcode, "", 0, kOwnCommands[I].numParams,
+                            kOwnCommands[I].params, RecordCall<I>, nullptr, nullptr, 0}...};
 }
 
 CommandInfo* __cdecl GetByName(const char* name) {
     if (!name) return nullptr;
     for (const FakeExtender::Registration& registration : FakeExtender::GetJournal().registrations)
         if (_stricmp(registration.info->longName, name) == 0) return registration.info;
+    for (const std::string& hidden : g_hidden)
+        if (_stricmp(hidden.c_str(), name) == 0) return nullptr;
     for (CommandInfo* info : ExtenderCommands())
         if (_stricmp(info->longName, name) == 0) return info;
     return nullptr;
@@ -69,6 +84,13 @@ const std::vector<CommandInfo*>& ExtenderCommands() {
 }
 
 const std::vector<Call>& Calls() { return g_calls; }
+
+void Hide(const char* name, bool hidden) {
+    g_hidden.erase(std::remove_if(g_hidden.begin(), g_hidden.end(),
+                                  [&](const std::string& h) { return _stricmp(h.c_str(), name) == 0; }),
+                   g_hidden.end());
+    if (hidden) g_hidden.push_back(name);
+}
 
 CommandInfo* Find(const char* name) {
     if (CommandInfo* info = GetByName(name)) return info;

@@ -8,15 +8,18 @@
 
 namespace HostSim::CommandTable {
 
+// One call of an own command, with the eight arguments it was given.
 struct Call {
     std::string command;
-    double* result;
+    PluginCore::Commands::CommandArgs args;
 };
 
 // The extender's own commands that plugins call by name or take over.
 const std::vector<CommandInfo*>& ExtenderCommands();
 // Calls of the extender's own execute functions, in order.
 const std::vector<Call>& Calls();
+// An own command that the table then does not have (hidden), or has again.
+void Hide(const char* name, bool hidden);
 // Long or short name, without regard to case, over registered and own commands.
 CommandInfo* Find(const char* name);
 void* Interface();

@@ -8,6 +8,7 @@
 #include <map>
 
 #include "fakes/GameDataInternals.h"
+#include "fakes/Quests.h"
 #include "host/GameDataConstants.h"
 
 namespace Layout = HostSim::GameData::Layout;
@@ -163,6 +164,7 @@ void Reset() {
     }
     g_answers.gold = 250;
     LayDefaultForms();
+    Quests::Lay();
     ResetSettings();
     ResetPathSearch();
 }

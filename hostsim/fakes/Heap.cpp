@@ -26,6 +26,8 @@ std::set<const void*>& Quarantined() {
 }
 std::vector<std::string> g_errors;
 int g_failures = 0;
+uint32_t g_failSize = 0;
+int g_failCountdown = 0;  // 0: no allocation of g_failSize is to fail
 
 void Error(const char* what, const void* block) {
     char text[96];
@@ -39,6 +41,7 @@ void* Allocate(uint32_t size) {
         --g_failures;
         return nullptr;
     }
+    if (g_failCountdown > 0 && size == g_failSize && --g_failCountdown == 0) return nullptr;
     void* block = std::malloc(size ? size : 1);
     Blocks()[block] = size;
     return block;
@@ -74,9 +77,28 @@ uint32_t LiveBytes() {
 bool IsLive(const void* block) { return Blocks().count(block) != 0; }
 const std::vector<std::string>& Errors() { return g_errors; }
 void FailNextAllocations(int count) { g_failures = count; }
+void FailAllocationOfSize(uint32_t size, int nth) {
+    g_failSize = size;
+    g_failCountdown = nth;
+}
+bool ParseFailOption(const char* text) {
+    char* end = nullptr;
+    const unsigned long size = std::strtoul(text, &end, 0);
+    if (end == text || *end != ',') return false;
+    const char* nth = end + 1;
+    const long n = std::strtol(nth, &end, 10);
+    if (end == nth || *end || n < 1) return false;
+    FailAllocationOfSize(static_cast<uint32_t>(size), static_cast<int>(n));
+    return true;
+}
+uint32_t SizeOf(const void* block) {
+    auto it = Blocks().find(block);
+    return it == Blocks().end() ? 0 : it->second;
+}
 void Reset() {
     g_errors.clear();
     g_failures = 0;
+    g_failCountdown = 0;
 }
 
 }  // namespace HostSim::Heap

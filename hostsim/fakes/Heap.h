@@ -21,5 +21,11 @@ bool IsLive(const void* block);
 const std::vector<std::string>& Errors();
 // The next `count` allocations fail (return null).
 void FailNextAllocations(int count);
+// Of the allocations of `size` bytes from now on, the nth (1: the next) fails.
+void FailAllocationOfSize(uint32_t size, int nth);
+// The size a live block was asked with; 0 for any other pointer.
+uint32_t SizeOf(const void* block);
+// "SIZE,N" (SIZE decimal or 0x hex): FailAllocationOfSize(SIZE, N); false when malformed.
+bool ParseFailOption(const char* text);
 void Reset();
 }  // namespace HostSim::Heap

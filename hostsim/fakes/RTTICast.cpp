@@ -5,27 +5,45 @@
 extern "C" {
 extern uint8_t HostGlobal_TypeDescriptor_TESForm;
 extern uint8_t HostGlobal_TypeDescriptor_Script;
+extern uint8_t HostGlobal_TypeDescriptor_TESQuest;
+extern uint8_t HostGlobal_TypeDescriptor_TESScriptableForm;
 }
 
 namespace HostSim::Forms {
 namespace {
 std::map<const void*, Class> g_classes;
+std::map<const void*, const void*> g_scriptableParts;
 std::vector<Cast> g_casts;
+
+// The object is of the type `from` says: a TESForm, or its own class.
+bool IsOfType(Class cls, const void* from) {
+    if (from == &HostGlobal_TypeDescriptor_TESForm) return true;
+    if (from == &HostGlobal_TypeDescriptor_TESQuest) return cls == Class::Quest;
+    if (from == &HostGlobal_TypeDescriptor_Script) return cls == Class::Script;
+    return false;
+}
 }  // namespace
 
 void SetClass(const void* form, Class cls) { g_classes[form] = cls; }
+void SetScriptablePart(const void* form, const void* part) { g_scriptableParts[form] = part; }
 const std::vector<Cast>& Casts() { return g_casts; }
 void ClearCasts() { g_casts.clear(); }
 
 }  // namespace HostSim::Forms
 
-// The object as the wanted type, when its class is that type or derives from it.
+// The object as the wanted type, when its class is that type or derives from it;
+// null also when the object is not of the type the cast starts from.
 extern "C" void* __cdecl HostFake_RTTI_DynamicCast(void* object, int32_t, const void* from, const void* to, int32_t) {
     using namespace HostSim::Forms;
     g_casts.push_back({object, reinterpret_cast<uint32_t>(from), reinterpret_cast<uint32_t>(to)});
     auto it = object ? g_classes.find(object) : g_classes.end();
-    if (it == g_classes.end()) return nullptr;
+    if (it == g_classes.end() || !IsOfType(it->second, from)) return nullptr;
     if (to == &HostGlobal_TypeDescriptor_TESForm) return object;
     if (to == &HostGlobal_TypeDescriptor_Script) return it->second == Class::Script ? object : nullptr;
+    if (to == &HostGlobal_TypeDescriptor_TESQuest) return it->second == Class::Quest ? object : nullptr;
+    if (to == &HostGlobal_TypeDescriptor_TESScriptableForm) {
+        auto part = g_scriptableParts.find(object);
+        return part == g_scriptableParts.end() ? nullptr : const_cast<void*>(part->second);
+    }
     return nullptr;
 }

@@ -1,13 +1,17 @@
 #pragma once
 // The classes of the simulated host's forms, as its run-time type cast (host
-// 0x9832E6) knows them: every form a TESForm, some of them scripts.
+// 0x9832E6) knows them: every form a TESForm, some of them scripts or quests;
+// a form with a scriptable part (a quest, a scripted base form) gives that part
+// for the cast to TESScriptableForm.
 #include <cstdint>
 #include <vector>
 
 namespace HostSim::Forms {
 
-enum class Class { Form, Script };
+enum class Class { Form, Script, Quest };
 void SetClass(const void* form, Class cls);
+// Where the form's scriptable part is.
+void SetScriptablePart(const void* form, const void* part);
 
 // Each cast asked of the host: the descriptors named as host addresses.
 struct Cast {

@@ -12,8 +12,6 @@
 
 using HostSim::UI::Layout::ActionRecord;
 using HostSim::UI::Layout::FileFinder;
-using HostSim::UI::Layout::Font;
-using HostSim::UI::Layout::FontManager;
 using HostSim::UI::Layout::Menu;
 using HostSim::UI::Layout::String;
 
@@ -36,7 +34,6 @@ bool g_menuMode = false;
 std::vector<std::string> g_calls;
 std::vector<Menu*> g_open;
 std::vector<const void*> g_destroyed;
-FontManager g_fontManager;
 
 void Call(const char* format, ...) {
     char text[512];
@@ -190,18 +187,5 @@ void __cdecl HostFake_TextEditMenu_Show(const char* title, const char* text) {
     Call("TextEditMenu::Show(%s, %s)", title ? title : "(null)", text ? text : "(null)");
 }
 void __cdecl HostFake_TextEditMenu_Close() { Call("TextEditMenu::Close()"); }
-
-FontManager* __cdecl HostFake_FontManager_GetSingleton() { return &g_fontManager; }
-
-// A font loads when its file is there; the path is kept as the host keeps it.
-Font* __thiscall HostFake_Font_Construct(Font* font, uint32_t id, const char* path, bool) {
-    std::memset(font, 0, sizeof(Font));
-    size_t n = path ? std::strlen(path) : 0;
-    font->path = static_cast<char*>(HostFake_Heap_Allocate(static_cast<uint32_t>(n + 1)));
-    std::memcpy(font->path, path ? path : "", n + 1);
-    font->id = static_cast<uint16_t>(id);
-    font->loaded = path && GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES;
-    return font;
-}
 
 }  // extern "C"

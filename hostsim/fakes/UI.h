@@ -1,7 +1,7 @@
 #pragma once
 // The host's user-interface services as the simulator plays them: the manager
 // singleton with its fields, open menus by type, screen size, pause and menu
-// mode, the file-exists object, fonts, and a record of the calls whose effect is
+// mode, the file-exists object, and a record of the calls whose effect is
 // drawing or opening a menu. Objects are the simulator's own (fakes/UILayout.h).
 #include <cstdint>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 // The host's user-interface objects as the simulated host sees them: the
-// manager, menus, fonts, the records of running actions. Its own view of the
+// manager, menus, the records of running actions. Its own view of the
 // offsets, kept apart from the program's model (as TileLayout.h is for tiles), so
 // that an offset the program gets wrong shows as a failing test.
 #include <cstddef>
@@ -74,21 +74,6 @@ struct Menu {
 static_assert(offsetof(Menu, tile) == 0x04 && offsetof(Menu, templates) == 0x08);
 static_assert(offsetof(Menu, type) == 0x20 && offsetof(Menu, state) == 0x24);
 static_assert(sizeof(Menu) == 0x40);
-
-// A font the host's constructor fills, on memory of this size.
-struct Font {
-    uint8_t loaded;
-    char* path;
-    uint16_t id;
-    uint8_t bytes0A[0x32];
-};
-static_assert(offsetof(Font, path) == 0x04 && offsetof(Font, id) == 0x08);
-static_assert(sizeof(Font) == 0x3C);
-
-// The font manager: the program only asks for it; the simulator's holds nothing.
-struct FontManager {
-    uint8_t bytes[0x100];
-};
 
 // The host object behind the file-exists question (slot 1).
 struct FileFinder {

@@ -21,6 +21,10 @@ _HostImage_ReadOnlyEnd: .long 0xB00000
 _HostImage_StartRoutines:
     .long 0x58B030      /* the host's XML names registered */
     .long 0
+    .globl _HostImage_AfterPluginRoutines
+_HostImage_AfterPluginRoutines:
+    .long 0x576A40      /* the font manager made */
+    .long 0
 
 #undef HOST_FUNCTION
 #undef HOST_GLOBAL

@@ -15,8 +15,9 @@ extern "C" {
 extern const uint32_t HostImage_Jumps[];
 extern const uint32_t HostImage_CodeEnd;
 extern const uint32_t HostImage_ReadOnlyEnd;
-// Host routines run at start, ended by 0.
+// Host routines run at start, ended by 0, and those run only after the plugins.
 extern const uint32_t HostImage_StartRoutines[];
+extern const uint32_t HostImage_AfterPluginRoutines[];
 }
 
 namespace HostImage {
@@ -52,6 +53,12 @@ bool LayJumps() {
 
 void RunStartRoutines() {
     for (const uint32_t* routine = HostImage_StartRoutines; *routine; ++routine)
+        reinterpret_cast<void(__cdecl*)()>(*routine)();
+}
+
+void RunAfterPluginRoutines() {
+    RunStartRoutines();
+    for (const uint32_t* routine = HostImage_AfterPluginRoutines; *routine; ++routine)
         reinterpret_cast<void(__cdecl*)()>(*routine)();
 }
 

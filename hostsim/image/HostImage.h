@@ -17,6 +17,9 @@ uint32_t ReadOnlyEnd();
 // Runs the host routines the host runs at its start (the game: its XML names
 // registered); the host runs them again once the plugins have loaded.
 void RunStartRoutines();
+// What the host runs once the plugins have loaded: the start routines again, then
+// those that only run then (the game: its font manager built).
+void RunAfterPluginRoutines();
 
 // Lays the jumps to the fakes (once), gives each part the host's protection and
 // resets the host's globals as a fresh start has them. False when the EXE is not

@@ -111,10 +111,11 @@ TEST_F(Registration, CallCommandByNameLooksUpOnceAndPassesTheArgumentsOn) {
     const auto& calls = HostSim::CommandTable::Calls();
     ASSERT_EQ(calls.size(), callsBefore + 2);
     EXPECT_EQ(calls.back().command, "GetActiveQuest");
-    EXPECT_EQ(calls.back().result, &result);
+    EXPECT_EQ(calls.back().args.result, &result);
 
     CommandExecuteFn missing = nullptr;
     map_.commandTable = HostSim::CommandTable::Interface();
+    result = -1;  // the extender's command answered with its form
     EXPECT_TRUE(CallCommandByName("NoSuchCommand", &missing, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                                   &result, &offset));
     EXPECT_EQ(missing, nullptr);

@@ -101,6 +101,13 @@ std::vector<std::string> FirstStartLog(const char* submodule, int editorFlag) {
                                  "rotationp \\(rotp\\)", "ratio", "animtime", "locusx", "locusy", "locusdepth",
                                  "locusrotation"})
             expected.push_back(std::string("\tCode >> ") + name);
+        // Then the host builds its font manager: an empty font folder, the host's five fonts named.
+        expected.push_back(R"(Loading Fonts in Data\\Fonts\\Extra)");
+        expected.push_back(R"(\tString Literals\.\.\.)");
+        for (const char* name : {"Kingthings_Regular", "Kingthings_Shadowed", "Tahoma_Bold_Small", "Daedric_Font",
+                                 "Handwritten"})
+            expected.push_back(std::string("\t\t&") + name + ";");
+        expected.push_back(R"(Finished loading fonts\.)");
     }
     expected.push_back(R"(Detaching Submodule \.\.\.)");
     return expected;

@@ -11,6 +11,7 @@
 #include "fakes/Heap.h"
 #include "fakes/Tiles.h"
 #include "fakes/UI.h"
+#include "host/GameAddresses.h"
 #include "host/HostHeap.h"
 #include "host/HostConstants.h"
 #include "image/HostImage.h"
@@ -239,7 +240,9 @@ TEST_F(UIModel, FontBaseNameStaysInsideItsBuffer) {
 }
 
 TEST_F(UIModel, FontConstructedByTheHostOnHostMemory) {
-    TestFiles::Write("UIModelTest.fnt", "font");
+    // A font file names its texture, which the host finds in its font folder (its archive holds its own).
+    TestFiles::Write("UIModelTest.fnt", "FONT\nHandwritten.tex\n");
+    TestFiles::Write("UIModelTest-bad.fnt", "font\nHandwritten.tex\n");
     void* memory = HostHeap::Allocate(Font::kSize);
     Font* font = Font::Construct(memory, 3, "UIModelTest.fnt", true);
     EXPECT_EQ(font, memory);
@@ -248,7 +251,16 @@ TEST_F(UIModel, FontConstructedByTheHostOnHostMemory) {
     EXPECT_STREQ(font->path, "UIModelTest.fnt");
     Font* missing = Font::Construct(HostHeap::Allocate(Font::kSize), 4, "missing.fnt", true);
     EXPECT_EQ(missing->loaded, 0);
-    EXPECT_NE(FontManager::GetSingleton(), nullptr);
+    Font* bad = Font::Construct(HostHeap::Allocate(Font::kSize), 5, "UIModelTest-bad.fnt", true);
+    EXPECT_EQ(bad->loaded, 0);
+    // The manager is the one the host's global holds.
+    FontManager* const before = *::Host::FontManager::Instance;
+    *::Host::FontManager::Instance = reinterpret_cast<FontManager*>(font);
+    EXPECT_EQ(FontManager::GetSingleton(), reinterpret_cast<FontManager*>(font));
+    *::Host::FontManager::Instance = before;
+    HostHeap::Free(bad->path);
+    HostHeap::Free(bad);
+    DeleteFileA("UIModelTest-bad.fnt");
     HostHeap::Free(font->path);
     HostHeap::Free(font);
     HostHeap::Free(missing->path);

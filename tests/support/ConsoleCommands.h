@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "commands/CommandRecords.h"
+#include "commands/Registration.h"
 #include "extender/FakeExtender.h"
 
 namespace ConsoleCommands {
@@ -23,6 +24,14 @@ inline void Register(std::initializer_list<Command> commands) {
         command.info->execute = command.execute;
         registrations.push_back({command.info, 0, command.resultKind});
     }
+}
+
+// The game submodule's own binding and registration, into a fresh journal: the
+// console then finds every command as a script would.
+inline void RegisterGameCommands() {
+    FakeExtender::GetJournal() = {};
+    PluginCore::Commands::BindExecuteFunctions();
+    PluginCore::Commands::Initialize();
 }
 
 }  // namespace ConsoleCommands

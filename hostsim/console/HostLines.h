@@ -1,0 +1,15 @@
+#pragma once
+// Simulator lines about the host process itself:
+//   @ref #FORMID          the calling reference of the console lines that follow
+//                         (as the console's selected reference); @ref - for none
+//   @bytes ADDRESS COUNT  the host's bytes at an address (up to 64)
+//   @dword ADDRESS        the host's dword at an address
+#include <string>
+#include <vector>
+
+namespace HostSim::HostLines {
+// True when the line was one of them; it has then run.
+bool Run(const std::vector<std::string>& words);
+// The calling reference a console line runs on, or null.
+void* CallingReference();
+}  // namespace HostSim::HostLines
