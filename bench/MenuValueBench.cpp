@@ -1,0 +1,76 @@
+// Cost of a menu-value read against the same read by tile path: the 51st of a
+// hundred "item" children counted from the tail, by bvGetMenuChildFloatValue
+// (index 50) and by tile_GetFloat ("list\item#51\user0"), both through their
+// execute functions in one run. Run by hand: bash scripts/bench
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "BenchExtender.h"
+#include "BenchTimer.h"
+#include "MenuValueCommands.h"
+#include "TileCommands.h"
+#include "commands/CommandArgs.h"
+#include "extender/ScriptData.h"
+#include "fakes/Tiles.h"
+#include "fakes/UI.h"
+#include "host/HostConstants.h"
+#include "image/HostImage.h"
+
+using BenchTimer::NsPerCall;
+using HostSim::ScriptData::Argument;
+
+namespace {
+
+CommandExecuteFn ExecuteOf(const CommandInfo* info) {
+    for (const auto& binding : ZEL::Menus::Values::Bindings())
+        if (binding.info == info) return binding.execute;
+    return nullptr;
+}
+
+}  // namespace
+
+int main() {
+    if (!HostImage::Prepare()) return 1;
+    BenchExtender::Use();
+
+    // The HUD's root > list > a hundred "item" children, each with user0 = its
+    // position from the tail (1 at the tail).
+    using HostSim::Tiles::MakeTile;
+    void* root = MakeTile(nullptr, TileType::Menu, "BenchMenu");
+    HostSim::UI::OpenMenu(HostSim::UI::MakeMenu(1004, static_cast<Tile*>(root)));
+    void* list = MakeTile(root, TileType::First, "list");
+    constexpr int kChildren = 100;
+    for (int i = 0; i < kChildren; ++i)
+        HostSim::Tiles::SetValue(MakeTile(list, TileType::First, "item"), TileTrait::User0,
+                                 static_cast<float>(kChildren - i));
+
+    std::vector<uint8_t> childData = HostSim::ScriptData::Encode(
+        {{Argument::Text, 0, "list#item\\user0", 0}, {Argument::Number, 1004, "", 0}, {Argument::Number, 50, "", 0}});
+    std::vector<uint8_t> pathData = HostSim::ScriptData::Encode(
+        {{Argument::Text, 0, "list\\item#51\\user0", 0}, {Argument::Number, 1004, "", 0}});
+    uint8_t script[0x40] = {};
+    uint32_t offset = 0;
+    double childResult = 0, pathResult = 0;
+
+    auto* childInfo = &PluginCore::Commands::kCommandInfo_bvGetMenuChildFloatValue;
+    CommandExecuteFn childExecute = ExecuteOf(childInfo);
+    if (!childExecute) return 1;
+    auto* pathInfo = &PluginCore::Commands::kCommandInfo_tile_GetFloat;
+
+    const double byIndex = NsPerCall(20000, [&] {
+        offset = 0;
+        childExecute(childInfo->params, childData.data(), nullptr, nullptr, script, nullptr, &childResult, &offset);
+    });
+    const double byPath = NsPerCall(20000, [&] {
+        offset = 0;
+        ZEL::Tiles::Commands::Cmd_tile_GetFloat_Execute(pathInfo->params, pathData.data(), nullptr, nullptr, script,
+                                                        nullptr, &pathResult, &offset);
+    });
+    // One line per measurement, "measure<TAB>value<TAB>unit"; other lines are notes.
+    std::printf("bvGetMenuChildFloatValue, index 50 of 100 children\t%.0f\tns/call\n", byIndex);
+    std::printf("tile_GetFloat by path (item#51, the same child)\t%.0f\tns/call\n", byPath);
+    std::printf("bvGetMenuChildFloatValue / tile_GetFloat\t%.2f\tratio\n", byIndex / byPath);
+    std::printf("results: %g and %g (51 expected from both)\n", childResult, pathResult);
+    return childResult == 51 && pathResult == 51 ? 0 : 1;
+}
