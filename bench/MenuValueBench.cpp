@@ -6,16 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "BenchExtender.h"
+#include "BenchHud.h"
 #include "BenchTimer.h"
 #include "MenuValueCommands.h"
 #include "TileCommands.h"
 #include "commands/CommandArgs.h"
 #include "extender/ScriptData.h"
-#include "fakes/Tiles.h"
-#include "fakes/UI.h"
-#include "host/HostConstants.h"
-#include "image/HostImage.h"
 
 using BenchTimer::NsPerCall;
 using HostSim::ScriptData::Argument;
@@ -31,14 +27,12 @@ CommandExecuteFn ExecuteOf(const CommandInfo* info) {
 }  // namespace
 
 int main() {
-    if (!HostImage::Prepare()) return 1;
-    BenchExtender::Use();
+    void* root = BenchHud::Open();
+    if (!root) return 1;
 
     // The HUD's root > list > a hundred "item" children, each with user0 = its
     // position from the tail (1 at the tail).
     using HostSim::Tiles::MakeTile;
-    void* root = MakeTile(nullptr, TileType::Menu, "BenchMenu");
-    HostSim::UI::OpenMenu(HostSim::UI::MakeMenu(1004, static_cast<Tile*>(root)));
     void* list = MakeTile(root, TileType::First, "list");
     constexpr int kChildren = 100;
     for (int i = 0; i < kChildren; ++i)

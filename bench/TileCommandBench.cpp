@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "BenchExtender.h"
+#include "BenchHud.h"
 #include "BenchTimer.h"
 #include "commands/CommandArgs.h"
 #include "core/Submodule.h"
@@ -24,13 +24,11 @@
 using BenchTimer::NsPerCall;
 
 int main() {
-    if (!HostImage::Prepare()) return 1;
-    BenchExtender::Use();
+    void* root = BenchHud::Open();
+    if (!root) return 1;
 
     // A menu of a hundred tiles: 5 levels of 4 siblings on the way, 80 more beside.
     using HostSim::Tiles::MakeTile;
-    void* root = MakeTile(nullptr, TileType::Menu, "BenchMenu");
-    HostSim::UI::OpenMenu(HostSim::UI::MakeMenu(1004, static_cast<Tile*>(root)));
     void* parent = root;
     int tiles = 1;
     for (int level = 0; level < 5; ++level) {
