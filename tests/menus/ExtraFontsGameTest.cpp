@@ -187,6 +187,30 @@ TEST_F(ExtraFonts, FoldersThatGiveNoFont) {
     }
 }
 
+// With the fonts off the folder is never read: one line says so, the host's fonts
+// are still found by name, no font is listed and no "&name;" is registered.
+TEST_F(ExtraFonts, OffTheFolderIsNeverRead) {
+    Write({{"Big.fnt", Font("Big.tex"), Outcome::Loads}});
+    game_.WriteFile("Data\\Fonts\\Extra\\Big.tex", "");
+    game_.WriteFile("Data\\OBSE\\Plugins\\Brevint.ini", "[UI:Fonts]\nbAllowExtraFonts=0\n");
+    TestProcess::Result run = Run("GetFontLoaded \"big\"\nGetFontLoaded \"Handwritten\"\nGetLoadedFonts 1\nGetLoadedFonts 0\n");
+    const std::vector<std::string> log = TestFiles::ReadLines(game_.File("Data\\OBSE\\Plugins\\Brevint\\Game.log"));
+    auto disabled = [](const std::string& line) {
+        return line.substr(std::min(line.find_first_not_of('\t'), line.size())) == "Extra Fonts are disabled";
+    };
+    for (const std::string& line : log)
+        for (const char* loading : {"Loading Fonts", "String Literals", "&Big;", "&Handwritten;", "loading fonts", "Font \""})
+            EXPECT_FALSE(Contains(line, loading)) << line;
+    EXPECT_EQ(std::count_if(log.begin(), log.end(), disabled), 1) << ::testing::PrintToString(log);
+    for (const std::string& line : std::vector<std::string>{
+             "> GetFontLoaded \"big\"\n[console] GetFontLoaded >> 0\n",
+             "> GetFontLoaded \"Handwritten\"\n[console] GetFontLoaded >> 5\n",
+             "[console] GetLoadedFonts >> 0 loaded fonts\n[result] GetLoadedFonts >> array 1 {}\n",
+             "[console] GetLoadedFonts >> 0 loaded fonts\n[result] GetLoadedFonts >> array 2 {}\n",
+         })
+        EXPECT_TRUE(Contains(run.output, line)) << line << "\n" << run.output;
+}
+
 TEST_F(ExtraFonts, TwentySixFilesFillIdsSevenToThirtyOne) {
     std::vector<FontFile> files;
     for (int i = 0; i < 26; ++i) {
