@@ -7,9 +7,12 @@
 #include <cstring>
 #include <string>
 
+#include "fakes/UI.h"
 #include "host/GameAddresses.h"
 #include "menus/MenuFixFixture.h"
 #include "model/TextEditBox.h"
+#include "model/TextEditMenu.h"
+#include "patch/HookSite.h"
 
 namespace MenuFixTest {
 namespace {
@@ -237,6 +240,75 @@ TEST_F(TextEditBoxes, TheHostsBodies) {
     EXPECT_EQ(TextEditBox::GetActive(), box);
     Boxes::DestroyBox(host);
     EXPECT_EQ(TextEditBox::GetActive(), nullptr);
+}
+
+// The host's entries of the box and the text-edit rows entered as the host enters
+// them: thiscall entries popping their argument, the display in EAX, the
+// destructor's stores done after the box is forgotten, the menu's epilogue.
+TEST_F(TextEditBoxes, TheRowsAtTheirSites) {
+    using HostSim::Harness::Entry;
+    using HostSim::Harness::Exit;
+    using HostSim::Harness::RunSite;
+    auto word = [](const void* p) { return reinterpret_cast<uint32_t>(p); };
+    TextEditBox* box = Box("abc", 1);
+
+    Exit out = CallHost(Host::TextEditBox::SetActive.address, {.ecx = word(box), .esi = 0x5151}, {1});
+    ASSERT_TRUE(out.caught) << out.Describe();
+    EXPECT_EQ(out.EspDelta(), 4);
+    EXPECT_EQ(box->active, 1);
+    EXPECT_EQ(box->cursor, 3u);
+    EXPECT_EQ(out.regs.esi, 0x5151u);
+    EXPECT_EQ(TextEditBox::GetActive(), box);
+
+    out = CallHost(Host::TextEditBox::HandleKey.address, {.ecx = word(box)}, {'d'});
+    EXPECT_EQ(out.EspDelta(), 4);
+    EXPECT_EQ(Text(box->text), "abcd");
+
+    out = CallHost(Host::TextEditBox::RefreshDisplayText.address, {.ecx = word(box)}, {});
+    EXPECT_EQ(out.EspDelta(), 0);
+    EXPECT_EQ(out.regs.eax, word(box->display.c_str()));
+    EXPECT_EQ(Shown(box->display.c_str()), "abcd^");
+
+    // The destructor's site: the box in ESI forgotten, then its text's three stores of EDI.
+    Boxes::Layout::Box* host = Boxes::MakeBox();
+    auto* hostBox = reinterpret_cast<TextEditBox*>(host);
+    hostBox->SetActive(true);
+    ASSERT_EQ(TextEditBox::GetActive(), hostBox);  // the current menu box now
+    Entry entry;
+    entry.regs = {.eax = 0xA0A0, .ecx = 0xC0C0, .ebx = 0xB0B0, .esi = word(host), .edi = 0};
+    std::memset(&host->text, 0x77, sizeof host->text);
+    out = RunSite(Host::TextEditBox::Destroyed, entry, {Host::TextEditBox::DestroyedGoOn});
+    ASSERT_TRUE(out.caught) << out.Describe();
+    EXPECT_EQ(TextEditBox::GetActive(), nullptr);  // no longer current, and the first box was replaced
+    const std::vector<uint8_t> cleared(8, 0);
+    EXPECT_EQ(std::vector<uint8_t>(reinterpret_cast<uint8_t*>(&host->text), reinterpret_cast<uint8_t*>(&host->text) + 8),
+              cleared);
+    EXPECT_EQ(out.regs.eax, 0xA0A0u);
+    EXPECT_EQ(out.regs.ecx, 0xC0C0u);
+    EXPECT_EQ(out.regs.ebx, 0xB0B0u);
+    EXPECT_EQ(out.EspDelta(), 0);
+    Boxes::DestroyBox(host);
+
+    // The text-edit menu: its result string cleared at 0x587A0D; at 0x587AA8 the
+    // remembered string forgotten and the host function left through its epilogue.
+    BSStringT mine;
+    mine.Set("old");
+    TextEditMenu::ShowWithResult("Name", "", &mine);
+    entry = Entry{};
+    entry.regs = {.eax = 0xA0A0, .esi = 0x5151};
+    out = RunSite(Host::TextEditMenu::ClearResult, entry, {Host::TextEditMenu::ClearResultGoOn});
+    ASSERT_TRUE(out.caught) << out.Describe();
+    EXPECT_TRUE(mine.IsEmpty());
+    EXPECT_EQ(out.regs.esi, 0x5151u);
+    const uint32_t caller = kScratch + 0x100;
+    ZEL::Patch::WriteNops(caller, 1);
+    entry.stack = {0xEC, 0xE5, 1, 2, 3, 4, caller};  // ecx, esi, 16 bytes of locals, the return
+    out = RunSite(Host::TextEditMenu::DoneEpilogue, entry, {caller});
+    ASSERT_TRUE(out.caught) << out.Describe();
+    EXPECT_EQ(out.regs.ecx, 0xECu);
+    EXPECT_EQ(out.regs.esi, 0xE5u);
+    EXPECT_EQ(out.EspDelta(), 28);
+    EXPECT_EQ(static_cast<void*>(TextEditMenu::GetResultString()), HostSim::UI::TextEditResultString());
 }
 
 // The host's key input of a menu with a box: its key handling, then its display.
