@@ -102,8 +102,11 @@ int main(int argc, char** argv) {
     HostImage::RunAfterPluginRoutines();  // as the host does once the plugins are in
     std::printf("[host] host range after start-up: %s\n", FingerprintHostRange() == before ? "unchanged" : "patched");
 #ifndef HOSTSIM_EDITOR
-    std::printf("[host] menu event slots changed by start-up: %zu of %zu\n", HostSim::MenuTables::ChangedEntries().size(),
-                HostSim::MenuTables::EventEntryCount());
+    const std::vector<std::string> changed = HostSim::MenuTables::ChangedEntries();
+    std::string which;
+    for (const std::string& entry : changed) which += (which.empty() ? " (" : ", ") + entry;
+    std::printf("[host] menu event slots changed by start-up: %zu of %zu%s\n", changed.size(),
+                HostSim::MenuTables::EventEntryCount(), which.empty() ? "" : (which + ")").c_str());
 #endif
 #ifndef HOSTSIM_EDITOR
     for (const std::string& menu : menus) HostSim::Demo::OpenMenuFile(menu);

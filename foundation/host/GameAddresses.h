@@ -2,7 +2,7 @@
 // Every host address as one typed name. Host::<class>::<name> of a function is a
 // callable with the host's signature (Host::Menu::Activate(menu, 0)); of a global,
 // a handle to the object there (*Host::Console::ModeByte). `.address` is the
-// number itself.
+// number itself. A site is the number (Host::UIMessage::SetDuration).
 #include <cstdint>
 
 #include "host/HostAddress.h"
@@ -14,6 +14,7 @@ class Font;
 class FontManager;
 class MapMenu;
 class Menu;
+class TextEditBox;
 struct TemplateItem;
 struct TemplateOwner;
 struct TileAction;
@@ -48,7 +49,13 @@ struct Worldspace;
     }
 #define HOST_FUNCTION(...) HOST_TYPED_NAME(Function, __VA_ARGS__)
 #define HOST_GLOBAL(...) HOST_TYPED_NAME(Global, __VA_ARGS__)
+// A site is its address alone: patch rows name it, nothing calls it.
+#define HOST_SITE(cls, name, address) \
+    namespace Host::cls {             \
+    inline constexpr uint32_t name = address; \
+    }
 #include "host/GameAddresses.def"
 #undef HOST_FUNCTION
 #undef HOST_GLOBAL
+#undef HOST_SITE
 #undef HOST_TYPED_NAME

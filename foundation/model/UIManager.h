@@ -42,7 +42,13 @@ public:
     uint8_t unk8C[0x0C];
     Tile* activeTileAlt;        // +0x98
     Menu* activeMenu;           // +0x9C
-    uint8_t unkA0[0x90];
+    uint8_t unkA0[0x40];
+    // Two flags the menu tracking tests for 1 before it reports a switch or a
+    // closing; what else they mean is the host's.
+    uint8_t menuShown;          // +0xE0
+    uint8_t unkE1[3];
+    uint8_t menuStarting;       // +0xE4
+    uint8_t unkE5[0x4B];
     ActionRecord* actions;      // +0x130
 };
 static_assert(offsetof(UIManager, cursor) == 0x1C);
@@ -55,4 +61,6 @@ static_assert(offsetof(UIManager, closedMenu1006Tile) == 0x80);
 static_assert(offsetof(UIManager, activeTile) == 0x88);
 static_assert(offsetof(UIManager, activeTileAlt) == 0x98);
 static_assert(offsetof(UIManager, activeMenu) == 0x9C);
+static_assert(offsetof(UIManager, menuShown) == 0xE0);
+static_assert(offsetof(UIManager, menuStarting) == 0xE4);
 static_assert(offsetof(UIManager, actions) == 0x130);

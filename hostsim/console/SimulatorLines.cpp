@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "console/HostLines.h"
+#include "console/MenuFixLines.h"
 #include "console/ScriptConsole.h"
 #include "extender/FunctionScripts.h"
 #include "fakes/MenuTables.h"
@@ -46,7 +47,7 @@ std::vector<std::string> Words(const std::string& line) {
 
 bool Number(const std::string& word, uint32_t& out) {
     char* end = nullptr;
-    const long value = std::strtol(word.c_str(), &end, 0);
+    const long long value = std::strtoll(word.c_str(), &end, 0);
     if (word.empty() || *end) return false;
     out = static_cast<uint32_t>(value);
     return true;
@@ -213,9 +214,12 @@ bool Run(const std::string& line, std::istream* more) {
         return true;
     }
     if (HostLines::Run(words)) return true;
+    if (MenuFixLines::Run(words)) return true;
     std::printf("[console error] unknown simulator line '%s'\n", words[0].c_str());
     return true;
 }
+
+void* ResolveTile(void* root, const std::string& path) { return Resolve(static_cast<Tile*>(root), path); }
 
 void RunAsScriptLine(const std::string& line, void* script) {
     if (Run(line, nullptr)) return;

@@ -21,4 +21,6 @@ namespace HostSim::SimulatorLines {
 bool Run(const std::string& line, std::istream* more);
 // A line of a function script's body, run as that script's own.
 void RunAsScriptLine(const std::string& line, void* script);
+// The tile below `root` that a PATH of these lines names; null when none.
+void* ResolveTile(void* root, const std::string& path);
 }  // namespace HostSim::SimulatorLines

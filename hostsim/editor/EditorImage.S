@@ -26,5 +26,6 @@ _HostImage_ReadOnlyEnd: .long 0x9E0000
    (the setting store). */
 #define HOST_FUNCTION(cls, name, address, ...)
 #define HOST_GLOBAL(cls, name, address, ...) .globl _HostGlobal_##cls##_##name; _HostGlobal_##cls##_##name: .space 0x200
+#define HOST_SITE(cls, name, address)
     .data
 #include "host/GameAddresses.def"

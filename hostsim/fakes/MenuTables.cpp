@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <map>
 
 #include "fakes/UI.h"
 
@@ -19,6 +20,10 @@ static_assert(sizeof(Class) == 9 * 4, "the image's rows");
 static_assert(sizeof(Caller) == 4 * 4, "the image's rows");
 
 std::vector<Reached> g_calls;
+std::map<std::pair<uint32_t, uint32_t>, SlotBehaviour>& Behaviours() {
+    static std::map<std::pair<uint32_t, uint32_t>, SlotBehaviour> behaviours;
+    return behaviours;
+}
 
 int SlotIndex(uint32_t slot) {
     for (int i = 0; i < 6; ++i)
@@ -121,6 +126,8 @@ const char* SlotName(uint32_t slot) {
 const std::vector<Reached>& Calls() { return g_calls; }
 void ClearCalls() { g_calls.clear(); }
 
+void SetSlotBehaviour(uint32_t type, uint32_t slot, SlotBehaviour behaviour) { Behaviours()[{type, slot}] = behaviour; }
+
 }  // namespace HostSim::MenuTables
 
 // A class's slot function was reached. `frame` holds the registers as pushad saved
@@ -143,4 +150,6 @@ extern "C" void __cdecl HostSim_MenuSlotReached(const uint32_t* frame) {
     const uint32_t count = ArgumentCount(r.slot);
     for (uint32_t i = 0; i < count && i < 2; ++i) r.args[i] = frame[10 + i];
     g_calls.push_back(r);
+    auto behaviour = Behaviours().find({r.type, r.slot});
+    if (behaviour != Behaviours().end()) behaviour->second(reinterpret_cast<void*>(r.self), r.args);
 }

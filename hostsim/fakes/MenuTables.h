@@ -66,4 +66,9 @@ struct Reached {
 const std::vector<Reached>& Calls();
 void ClearCalls();
 
+// What a class's slot function does besides recording (the menu, the slot's
+// arguments); one per class and slot.
+using SlotBehaviour = void (*)(void* menu, const uint32_t* args);
+void SetSlotBehaviour(uint32_t type, uint32_t slot, SlotBehaviour behaviour);
+
 }  // namespace HostSim::MenuTables

@@ -2,6 +2,7 @@
 // (template, next) nodes whose first node sits inside the owner at +0x08.
 #include <cstring>
 
+#include "fakes/HostAddresses.h"
 #include "fakes/TileInternals.h"
 #include "fakes/Tiles.h"
 
@@ -16,12 +17,10 @@ Template* __thiscall HostFake_TemplateOwner_FindTemplate(TemplateOwner* owner, c
     return nullptr;
 }
 
-Template* __thiscall HostFake_TemplateOwner_CreateTemplate(TemplateOwner* owner, const char* name) {
-    auto* templ = static_cast<Template*>(HostFake_Heap_Allocate(sizeof(Template)));
-    std::memset(templ, 0, sizeof(Template));
-    SetText(templ->name, name);
+// The host's own: the template goes last, so the first of a name stays the one found.
+void __thiscall HostFake_TemplateOwner_AddTemplate(TemplateOwner* owner, Template* templ) {
+    if (!templ) return;
     templ->owner = owner;
-    InitList(templ->items);
     TemplateNode* last = &owner->first;
     if (last->data) {
         while (last->next) last = last->next;
@@ -31,6 +30,15 @@ Template* __thiscall HostFake_TemplateOwner_CreateTemplate(TemplateOwner* owner,
         last = node;
     }
     last->data = templ;
+}
+
+// A new template goes into the owner's list through the host's function at its address.
+Template* __thiscall HostFake_TemplateOwner_CreateTemplate(TemplateOwner* owner, const char* name) {
+    auto* templ = static_cast<Template*>(HostFake_Heap_Allocate(sizeof(Template)));
+    std::memset(templ, 0, sizeof(Template));
+    SetText(templ->name, name);
+    InitList(templ->items);
+    reinterpret_cast<void(__thiscall*)(TemplateOwner*, Template*)>(HostAddress::TemplateOwner_AddTemplate)(owner, templ);
     return templ;
 }
 

@@ -88,9 +88,9 @@ void ClearCalls() { g_calls.clear(); }
 
 void* const* PlainMenuTable() { return g_menuTable; }
 
-void* MakeMenu(uint32_t menuType, void* root) {
-    auto* menu = static_cast<Menu*>(HostFake_Heap_Allocate(sizeof(Menu)));
-    std::memset(menu, 0, sizeof(Menu));
+void* MakeMenu(uint32_t menuType, void* root, uint32_t size) {
+    auto* menu = static_cast<Menu*>(HostFake_Heap_Allocate(size));
+    std::memset(menu, 0, size);
     SetMenuType(menu, menuType);
     menu->tile = root;
     if (root) Tiles::SetMenu(root, menu);

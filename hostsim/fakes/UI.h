@@ -26,8 +26,8 @@ void ClearCalls();
 // A menu object of the given type with its class's table (fakes/MenuTables.h; a
 // type without a class gets the plain table: slot 0 destroys, slot 13 answers the
 // type) on the given root tile (which gets it at +0x44); it counts as open once
-// registered with OpenMenu.
-void* MakeMenu(uint32_t menuType, void* root);
+// registered with OpenMenu. A menu class that keeps more fields takes a larger block.
+void* MakeMenu(uint32_t menuType, void* root, uint32_t size = sizeof(Layout::Menu));
 void* const* PlainMenuTable();
 // The menu becomes one of that type, with its class's table.
 void SetMenuType(void* menu, uint32_t menuType);

@@ -45,7 +45,10 @@ struct Manager {
     uint8_t bytes8C[0x0C];
     void* activeTileAlt;
     void* activeMenu;
-    uint8_t bytesA0[0x90];
+    uint8_t bytesA0[0x40];
+    uint32_t menuShown;     // 1 while the host shows menus
+    uint32_t menuStarting;  // 1 while it is about to
+    uint8_t bytesE8[0x48];
     ActionRecord* actions;
 };
 static_assert(offsetof(Manager, cursor) == 0x1C && offsetof(Manager, cursorX) == 0x20);
@@ -53,6 +56,7 @@ static_assert(offsetof(Manager, cursorY) == 0x28 && offsetof(Manager, wheelDelta
 static_assert(offsetof(Manager, menuRoot) == 0x68 && offsetof(Manager, stringsTile) == 0x6C);
 static_assert(offsetof(Manager, closedMenu1006Tile) == 0x80 && offsetof(Manager, activeTile) == 0x88);
 static_assert(offsetof(Manager, activeTileAlt) == 0x98 && offsetof(Manager, activeMenu) == 0x9C);
+static_assert(offsetof(Manager, menuShown) == 0xE0 && offsetof(Manager, menuStarting) == 0xE4);
 static_assert(offsetof(Manager, actions) == 0x130);
 
 // One node of a menu's template list; the first is embedded in the menu.

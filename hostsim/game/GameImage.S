@@ -8,6 +8,7 @@
    execute, tables read only, data read and write. */
 #define HOST_FUNCTION(cls, name, address, ...) .long address, _HostFake_##cls##_##name;
 #define HOST_GLOBAL(cls, name, address, ...)
+#define HOST_SITE(cls, name, address)
 
     .section .rdata
     .globl _HostImage_Jumps

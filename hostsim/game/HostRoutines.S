@@ -6,6 +6,58 @@
    for the rest. Intel syntax; one file, since the patch tables' sites interleave;
    ascending addresses. */
 
+/* The key binding (the scan code, the control, a word; returns popping 12): the
+   host's own filter refuses Escape, the keys 1 to 0 (2..11), the key left of 1,
+   F1..F10 (59..68) and 183; an allowed key is bound. */
+HOST_ROUTINE(0x403F50)
+    push ebx
+    push edi
+    mov ebx, [esp + 0x0C]
+    mov edi, [esp + 0x10]
+HOST_AT(0x403F60)
+    cmp bl, 0x01
+    je 1f
+    cmp bl, 0x02
+    jb 2f
+    cmp bl, 0x0B
+    jbe 1f
+2:  cmp bl, 0x29
+    je 1f
+    cmp bl, 0x3B
+    jb 3f
+    cmp bl, 0x44
+    jbe 1f
+3:  cmp bl, 0xB7
+    je 1f
+    jmp 0x403FB2
+1:  xor eax, eax
+    pop edi
+    pop ebx
+    ret 12
+HOST_AT(0x403FB2)
+    push edi
+    push ebx
+    call _HostFake_KeyBinding_Bound
+    add esp, 8
+    mov eax, 1
+    pop edi
+    pop ebx
+    ret 12
+
+/* The default duration of a message, in seconds. */
+HOST_ROUTINE(0x51379E)
+    .byte 0xB8                          /* mov eax, 2 */
+    .long 2
+    ret
+
+/* The text shown for a faction rank without a name. */
+HOST_ROUTINE(0x51F217)
+    .byte 0xB8                          /* mov eax, offset "DUMMY" */
+    .long HostText_NoRankName
+    ret
+HostText_NoRankName:
+    .asciz "DUMMY"
+
 /* The folder of the fonts' textures, read through the operand at 0x5748D2 (the
    extra fonts point it at their own folder). Its text follows the routine. */
 HOST_ROUTINE(0x5748D1)
@@ -53,6 +105,68 @@ HOST_AT(0x576A61)
 1:  pop esi
     ret
 
+/* Leaving the menus (the manager in ECX): every menu closes. */
+HOST_ROUTINE(0x57CEE0)
+    .byte 0x53, 0x56                    /* push ebx ; push esi */
+    .byte 0x8B, 0xD9                    /* mov ebx, ecx */
+    .byte 0x57                          /* push edi */
+    .byte 0xBF, 0x09, 0x00, 0x00, 0x00  /* mov edi, 9 */
+HOST_AT(0x57CEEA)
+    push edi
+    push ebx
+    call _HostFake_MenuFlow_LeaveMenus
+    add esp, 8
+    pop edi
+    pop esi
+    pop ebx
+    ret
+
+/* A text-edit box's constructor body (the box in ECX): the host's fields, its
+   texts left as they are. The limit is stored from AL: its low byte only. */
+HOST_ROUTINE(0x57FE70)
+    .globl _HostFake_TextEditBox_ConstructBody  /* the fake is this host code */
+_HostFake_TextEditBox_ConstructBody:
+    push esi
+    mov esi, ecx
+    xor eax, eax
+    mov [esi], ax                       /* inactive, a menu's box */
+    mov [esi + 4], eax
+    mov [esi + 8], eax                  /* the block glyph */
+    mov [esi + 0x10], eax
+    mov [esi + 0x14], eax
+    mov [esi + 0x28], eax
+    or eax, -1
+HOST_AT(0x57FE8A)
+    .byte 0x88, 0x46, 0x0C              /* mov [esi+0Ch], al */
+    mov eax, esi
+    pop esi
+    ret
+
+/* A text-edit box's destructor body (the box in ECX, kept in ESI; EDI 0): the
+   display released, the text's buffer freed and the text emptied. */
+HOST_ROUTINE(0x57FEB0)
+    .globl _HostFake_TextEditBox_DestructBody
+_HostFake_TextEditBox_DestructBody:
+    push esi
+    push edi
+    mov esi, ecx
+    xor edi, edi
+    lea eax, [esi + 0x20]
+    push eax
+    call _HostFake_String_Release
+    add esp, 4
+    push dword ptr [esi + 0x18]
+    call 0x401F20                       /* Heap::Free */
+    add esp, 4
+HOST_AT(0x57FEF7)
+    .byte 0x89, 0x7E, 0x18              /* mov [esi+18h], edi */
+    .byte 0x66, 0x89, 0x7E, 0x1E        /* mov [esi+1Eh], di */
+    .byte 0x66, 0x89, 0x7E, 0x1C        /* mov [esi+1Ch], di */
+HOST_AT(0x57FF02)
+    pop edi
+    pop esi
+    ret
+
 /* An operator code stored (the row changes the opcode byte). */
 HOST_ROUTINE(0x58186D)
     .byte 0x88, 0x46, 0x0C              /* mov [esi+0Ch], al: the tile engine makes it a dword store */
@@ -93,12 +207,100 @@ HOST_AT(0x58251B)
     .long 0x58264F - 0x582525
 HOST_AT(0x582525)
     mov [esi + 0x88], ebx
+HOST_AT(0x582547)                       /* the focus told of the new active tile (24 bytes) */
+    .byte 0x53, 0x56                    /* push ebx ; push esi */
+    call _HostFake_UI_ActiveTileNoticed
+    .byte 0x83, 0xC4, 0x08              /* add esp, 8 */
+    .byte 0x8B, 0x86, 0x88, 0x00, 0x00, 0x00  /* mov eax, [esi+88h] */
+    .byte 0x89, 0x44, 0x24, 0x10        /* mov [esp+10h], eax */
+    .byte 0x8B, 0x44, 0x24, 0x10        /* mov eax, [esp+10h] */
+HOST_AT(0x58255F)
 HOST_AT(0x58264F)
     add esp, 0x38
     pop edi
     pop esi
     pop ebx
     ret 4
+
+/* A click handed on (the menu in ECX, kept in EDI): the host calls the base
+   menu's own click with (1, the tile at +28h), not the menu's class. */
+HOST_ROUTINE(0x583900)
+    push edi
+    mov edi, ecx
+HOST_AT(0x58391E)
+    .byte 0x8B, 0x4F, 0x28              /* mov ecx, [edi+28h] */
+    .byte 0x51                          /* push ecx */
+    .byte 0x6A, 0x01                    /* push 1 */
+    .byte 0x8B, 0xCF                    /* mov ecx, edi */
+    call _HostFake_Menu_DefaultClick
+HOST_AT(0x58392B)
+    pop edi
+    ret
+
+/* A menu asked for by type (the manager in ECX, the type kept in EDI): the
+   player is asked first (its slot at +198h with 0; true refuses); while menus
+   are shown (+0E0h) the top one is switched, else the menu is shown. */
+HOST_ROUTINE(0x583A30)
+    push esi
+    push edi
+    mov esi, ecx
+    mov edi, [esp + 0x0C]
+    mov ecx, dword ptr [0xB333C4]
+HOST_AT(0x583A4B)
+    .byte 0x8B, 0x11                    /* mov edx, [ecx] */
+    .byte 0x6A, 0x00                    /* push 0 */
+    .byte 0x8B, 0x82, 0x98, 0x01, 0x00, 0x00  /* mov eax, [edx+198h] */
+    .byte 0xFF, 0xD0                    /* call eax */
+    .byte 0x84, 0xC0                    /* test al, al */
+HOST_AT(0x583A59)
+    jnz 1f
+    cmp dword ptr [esi + 0xE0], 1
+    jne 2f
+    push edi
+    call _HostFake_MenuFlow_Switch
+    add esp, 4
+    jmp 1f
+2:  push edi
+    mov ecx, esi
+    call 0x583AD0
+1:  pop edi
+    pop esi
+    ret 4
+
+/* A menu shown (the manager in ECX, the type in EDI; 0 shows the top one again):
+   trait 6001 of the menu root becomes the type, then the top menu is shown. */
+HOST_ROUTINE(0x583AD0)
+    push esi
+    push edi
+    mov esi, ecx
+    mov edi, [esp + 0x0C]
+HOST_AT(0x583AE3)
+    test edi, edi
+    je 1f
+    push edi
+    fild dword ptr [esp]
+    fstp dword ptr [esp]
+    push 6001
+    mov ecx, [esi + 0x68]
+    call 0x58CEB0                       /* Tile::SetFloat */
+1:
+HOST_AT(0x583AFC)
+    call _HostFake_MenuFlow_ShowTop
+    pop edi
+    pop esi
+    ret 4
+
+/* The top menu closed (the manager in ECX, kept in ESI). */
+HOST_ROUTINE(0x583B40)
+    push esi
+    mov esi, ecx
+HOST_AT(0x583B59)
+    .byte 0x6A, 0x00, 0x6A, 0x01        /* push 0 ; push 1 */
+    .byte 0x8B, 0xCE                    /* mov ecx, esi */
+HOST_AT(0x583B5F)
+    call _HostFake_MenuFlow_CloseTop
+    pop esi
+    ret
 
 /* A running action's clock (the record in ESI) advanced by the frame time. */
 HOST_ROUTINE(0x583C30)
@@ -141,6 +343,19 @@ HOST_AT(0x585198)
     pop esi
     ret 4
 
+/* A menu hidden (the menu in ECX). */
+HOST_ROUTINE(0x585330)
+    .byte 0x51, 0x53, 0x56              /* push ecx ; push ebx ; push esi */
+    .byte 0x8B, 0xF1                    /* mov esi, ecx */
+HOST_AT(0x585335)
+    push esi
+    call _HostFake_MenuFlow_Hide
+    add esp, 4
+    pop esi
+    pop ebx
+    pop ecx
+    ret
+
 /* A menu's strings loaded: the object in EAX becomes `this` of a call with (0, 0). */
 HOST_ROUTINE(0x5864F0)
     push esi
@@ -154,6 +369,48 @@ HOST_AT(0x586505)
     mov eax, esi
     pop esi
     ret 4
+
+/* A menu reloaded (the menu as argument): its files read again give its type in
+   EAX, which the host hands on. */
+HOST_ROUTINE(0x5866C0)
+    push esi
+    mov esi, [esp + 8]
+    push esi
+    call _HostFake_MenuFlow_ReloadFiles
+HOST_AT(0x5866CC)
+    .byte 0x83, 0xC4, 0x04              /* add esp, 4 */
+    .byte 0x50                          /* push eax */
+    .byte 0x6A, 0x01                    /* push 1 */
+HOST_AT(0x5866D2)
+    call _HostFake_MenuFlow_Reloaded
+    add esp, 8
+    pop esi
+    ret
+
+/* The text-edit menu done (the menu in ECX, kept in ESI): the host's result
+   string cleared, the box's text delivered, the menu closed. */
+HOST_ROUTINE(0x5879F0)
+    sub esp, 0x10
+    push esi
+    push ecx
+    mov esi, ecx
+HOST_AT(0x587A0D)
+    .byte 0xB9                          /* mov ecx, <the host's result string> */
+    .long 0xB3B738
+    push ecx
+    call _HostFake_String_Release
+    add esp, 4
+HOST_AT(0x587A2F)
+    push esi
+    call 0x5DD1D0
+    add esp, 4
+    push esi
+    call _HostFake_MenuFlow_TextEditDone
+    add esp, 4
+HOST_AT(0x587AA8)
+    .byte 0x59, 0x5E                    /* pop ecx ; pop esi */
+    .byte 0x83, 0xC4, 0x10              /* add esp, 10h */
+    .byte 0xC3                          /* ret */
 
 /* An operator node (EAX) freed. */
 HOST_ROUTINE(0x589C20)
@@ -358,6 +615,25 @@ HOST_AT(0x58DA7C)
     pop ebp
     ret
 
+/* An object read through EBP (the object and an out record of ECX, EDX, EDI as
+   arguments); the host does not test it. */
+HOST_ROUTINE(0x58DC70)
+    push ebp
+    mov ebp, [esp + 8]
+    push edi
+    xor edi, edi
+HOST_AT(0x58DC7C)
+    .byte 0x8B, 0x4D, 0x04              /* mov ecx, [ebp+4] */
+    .byte 0x8B, 0x55, 0x00              /* mov edx, [ebp] */
+HOST_AT(0x58DC82)
+    mov eax, [esp + 0x10]
+    mov [eax], ecx
+    mov [eax + 4], edx
+    mov [eax + 8], edi
+    pop edi
+    pop ebp
+    ret
+
 /* A size pushed as an operand (the row changes the dword at 0x58E14C). */
 HOST_ROUTINE(0x58E14B)
     .byte 0x68, 0x0C, 0x00, 0x00, 0x00  /* push 0Ch */
@@ -397,3 +673,273 @@ HOST_ROUTINE(0x590171)
 HOST_ROUTINE(0x590261)
     .byte 0x88, 0x46, 0x0C              /* mov [esi+0Ch], al: the tile engine makes it a dword store */
 
+/* Texture paths (the path and seven answer words as arguments): seven searches of
+   parts in the path through the host's substring search, case-sensitive. */
+#define TEXTURE_SEARCH(site, part, slot)                                  \
+HOST_AT((site) - 6);                                                      \
+    push offset part;                                                     \
+    push esi;                                                             \
+HOST_AT(site);                                                            \
+    call _HostFake_CRT_StrStr;                                            \
+    add esp, 8;                                                           \
+    mov [edi + (slot) * 4], eax
+HOST_ROUTINE(0x591090)
+    push esi
+    push edi
+    mov esi, [esp + 0x0C]
+    mov edi, [esp + 0x10]
+TEXTURE_SEARCH(0x5910AC, HostText_Texture1, 0)
+TEXTURE_SEARCH(0x5910DC, HostText_Texture2, 1)
+TEXTURE_SEARCH(0x59110C, HostText_Texture3, 2)
+TEXTURE_SEARCH(0x59113C, HostText_Texture4, 3)
+TEXTURE_SEARCH(0x591169, HostText_Texture5, 4)
+TEXTURE_SEARCH(0x591196, HostText_Texture6, 5)
+TEXTURE_SEARCH(0x5911D2, HostText_Texture7, 6)
+    pop edi
+    pop esi
+    ret
+HostText_Texture1: .asciz "textures\\menus"
+HostText_Texture2: .asciz "\\icons\\"
+HostText_Texture3: .asciz "\\shared\\"
+HostText_Texture4: .asciz "\\hud\\"
+HostText_Texture5: .asciz "\\dungeons\\"
+HostText_Texture6: .asciz "\\magic\\"
+HostText_Texture7: .asciz ".dds"
+
+/* A menu destroyed (the menu in ECX): its type from slot 13, then it goes. */
+HOST_ROUTINE(0x591BA0)
+    push esi
+    mov esi, ecx
+HOST_AT(0x591BAF)
+    .byte 0x8B, 0x01                    /* mov eax, [ecx] */
+    .byte 0x8B, 0x50, 0x34              /* mov edx, [eax+34h] */
+HOST_AT(0x591BB4)
+    mov ecx, esi
+    call edx
+    push esi
+    push eax
+    call _HostFake_MenuFlow_Destroyed
+    add esp, 8
+    pop esi
+    ret
+
+/* Menus that show themselves (the type as argument), then the host's code after
+   an opening: by a jump (0x593365, 0x5D4250) or a call (0x5CEA14, 0x5D041A). */
+#define SELF_OPENED(start, site, opcode)                                  \
+HOST_ROUTINE(start);                                                      \
+    push dword ptr [esp + 4];                                             \
+    call _HostFake_MenuFlow_Push;                                         \
+    add esp, 4;                                                           \
+HOST_AT(site);                                                            \
+    .byte opcode;                                                         \
+    .long 0x57CAC0 - ((site) + 5)
+SELF_OPENED(0x593350, 0x593365, 0xE9)
+
+/* Item builders (the menu in ECX, the parent tile as argument): a tile from the
+   menu's template of the name the operand gives; the host's name is one for all. */
+#define ITEM_BUILDER(operand)                                             \
+HOST_ROUTINE((operand) - 3);                                              \
+    .byte 0x6A, 0x00;                                                     \
+    .byte 0x68;                                                           \
+    .long HostText_ItemTemplate;                                          \
+    push dword ptr [esp + 0x0C];                                          \
+    call 0x585410;                                                        \
+    ret 4
+ITEM_BUILDER(0x5990D8)
+HostText_ItemTemplate:
+    .asciz "item_template"
+
+/* The controls menu (32 answer bytes as argument) asks about each control; the
+   host's own answer: 0..20 but 17. */
+HOST_ROUTINE(0x59BB90)
+HostControls_IsConfigurable:
+    mov eax, [esp + 4]
+    cmp eax, 17
+    je 1f
+    cmp eax, 20
+    ja 1f
+    mov al, 1
+    ret
+1:  xor eax, eax
+    ret
+HOST_AT(0x59BBD0)
+    push esi
+    push edi
+    mov edi, [esp + 0x0C]
+    xor esi, esi
+2:  push esi
+HOST_AT(0x59BBE9)
+    call HostControls_IsConfigurable
+    add esp, 4
+    mov [edi + esi], al
+    inc esi
+    cmp esi, 32
+    jb 2b
+    pop edi
+    pop esi
+    ret
+
+/* The generic menu's branch (the target, the tile and the kind as arguments, EDI
+   0): taken when there is a tile with a menu whose state byte is 8, the kind is
+   not 4 and there is a target; 1 when taken. */
+HOST_ROUTINE(0x5A40B0)
+    push ebx
+    push ebp
+    push esi
+    push edi
+    sub esp, 0x7C
+    xor edi, edi
+    mov esi, [esp + 0x94]
+HOST_AT(0x5A40D0)
+    .byte 0x8B, 0xAC, 0x24, 0x98, 0x00, 0x00, 0x00  /* mov ebp, [esp+98h] */
+    .byte 0x8B, 0x9C, 0x24, 0x90, 0x00, 0x00, 0x00  /* mov ebx, [esp+90h] */
+    cmp esi, edi
+    je 0x5A4247
+    mov eax, [esi + 0x44]
+    cmp eax, edi
+    je 0x5A4247
+    cmp ebp, 4
+    je 0x5A4247
+    cmp byte ptr [eax + 0x24], 8
+    jne 0x5A4247
+    cmp ebx, edi
+    je 0x5A4247
+HOST_AT(0x5A414A)
+    mov eax, 1
+    jmp 1f
+HOST_AT(0x5A4247)
+    xor eax, eax
+1:  add esp, 0x7C
+    pop edi
+    pop esi
+    pop ebp
+    pop ebx
+    ret
+
+/* A tab chosen in a menu (the menu in ECX, the tab as argument): 9..12 switch to
+   stats, inventory, magic or map. */
+HOST_ROUTINE(0x5A68F0)
+    push esi
+    mov esi, ecx
+HOST_AT(0x5A68FF)
+    .byte 0x8B, 0x44, 0x24, 0x08        /* mov eax, [esp+8] */
+    .byte 0x83, 0xF8, 0x09              /* cmp eax, 9 */
+HOST_AT(0x5A6906)
+    jb 1f
+    cmp eax, 12
+    ja 1f
+    push eax
+    call _HostFake_MenuFlow_SwitchTab
+    add esp, 4
+1:  pop esi
+    ret 4
+
+/* The HUD shows the player's active effects (their count as argument), up to its
+   limit; returns how many it showed. */
+HOST_ROUTINE(0x5A7E00)
+    push esi
+    push edi
+    mov edi, [esp + 0x0C]
+    xor esi, esi
+1:  cmp esi, edi
+    jae 2f
+HOST_AT(0x5A7E16)
+    .byte 0xB1, 0x06                    /* mov cl, 6 */
+    movzx ecx, cl
+    cmp esi, ecx
+    jae 2f
+    push esi
+    call _HostFake_HUD_ShowEffect
+    add esp, 4
+    inc esi
+    jmp 1b
+2:  mov eax, esi
+    pop edi
+    pop esi
+    ret
+
+/* A message shown (the message, the duration asked for and a word as arguments;
+   the message kept in EBP): the host gives it its default duration, whatever was
+   asked, and loads the word. */
+HOST_ROUTINE(0x5A9620)
+    push ebp
+    push esi
+    push edi
+    push ebx
+    push ecx
+    mov ebp, [esp + 0x18]
+HOST_AT(0x5A9636)
+    test ebp, ebp
+    je 1f
+    call 0x51379E
+    mov [esp], eax
+    fild dword ptr [esp]
+    fstp dword ptr [ebp + 8]
+1:  mov eax, [esp + 0x20]
+HOST_AT(0x5A96AF)
+    push eax
+    push ebp
+    call _HostFake_UIMessage_Shown
+    add esp, 8
+    pop ecx
+    pop ebx
+    pop edi
+    pop esi
+    pop ebp
+    ret
+
+ITEM_BUILDER(0x5AABC8)
+
+/* A texture path (the path as argument) searched for the interface's folder. */
+HOST_ROUTINE(0x5AD840)
+    push esi
+    mov esi, [esp + 8]
+HOST_AT(0x5AD84D)
+    push offset HostText_Texture8
+    push esi
+HOST_AT(0x5AD853)
+    call _HostFake_CRT_StrStr
+    add esp, 8
+    pop esi
+    ret
+HostText_Texture8: .asciz "interface\\"
+
+ITEM_BUILDER(0x5B2A58)
+
+ITEM_BUILDER(0x5B8D23)
+
+SELF_OPENED(0x5CEA00, 0x5CEA14, 0xE8); ret
+
+SELF_OPENED(0x5D0400, 0x5D041A, 0xE8); ret
+
+SELF_OPENED(0x5D4240, 0x5D4250, 0xE9)
+
+/* The text shown when there is no next rank. */
+HOST_ROUTINE(0x5DCA09)
+    .byte 0xB8                          /* mov eax, offset "DUMMY" */
+    .long HostText_NoRankName
+    ret
+
+/* The text-edit menu's text delivered (the menu as argument): its box's text into
+   the host's result string. */
+HOST_ROUTINE(0x5DD1D0)
+    mov eax, [esp + 4]
+    mov eax, [eax + 0x34 + 0x18]
+HOST_AT(0x5DD1E3)
+    .byte 0xB9                          /* mov ecx, <the host's result string> */
+    .long 0xB3B738
+HOST_AT(0x5DD1E8)
+    push eax
+    call _HostFake_String_Assign
+    ret
+
+/* Menus that close themselves, then the host's code after a closing. */
+#define SELF_CLOSED(site)                                                 \
+HOST_ROUTINE(site);                                                       \
+    .byte 0xE8;                                                           \
+    .long 0x57CC00 - ((site) + 5);                                        \
+    ret
+SELF_CLOSED(0x5FB41C)
+SELF_CLOSED(0x5FB586)
+SELF_CLOSED(0x5FB615)
+SELF_CLOSED(0x5FB6D1)

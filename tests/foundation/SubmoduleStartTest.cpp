@@ -85,7 +85,13 @@ std::vector<std::string> FirstStartLog(const char* submodule, int editorFlag) {
         std::snprintf(line, sizeof line, "\tRegistering command '%s' w/ opcode %04X", command.name, command.opcode);
         expected.push_back(line);
     }
-    if (editorFlag == 0) {  // the game: the tile engine's patches
+    if (editorFlag == 0) {  // the game: the menu fixes, then the tile engine's patches
+        for (const char* line : {"Patched default faction rank text to None\x7F",
+                                 "UIMessage duration fixed with default length of 3 seconds",
+                                 R"(Patched item template names\.)", "HUD Active Effects limit set to 8",
+                                 R"(GenericMenu preparement\.\.\.)", "GenericMenu Good-To-Go!",
+                                 R"(Tracking the Big-Four-Giants \(tm\))"})
+            expected.push_back(line);
         for (const char* line : {R"(Prepare to launch our Super-Awesome-Tile-System\.\.\.)", "\tTile Parser\\.+Done!",
                                  "\tTile Operators\\.+Done!", "\tTile Functions\\.+Done!", "\tTile Values\\.+Done!",
                                  "Super-Awesome-Tile-System is locked and loaded!"})

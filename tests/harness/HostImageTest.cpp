@@ -148,7 +148,7 @@ TEST_F(PatchRows, TheLaidSitesHoldTheHostsInstructionsAndReplayingThemChangesNot
         {"active tile, the same again", 0x582500, {.ecx = kObject}, {7}, [] { WordAt(0x88) = 7; },
          [](const Exit&) { EXPECT_EQ(WordAt(0x88), 7u); }},
         {"active tile, a new one", 0x582500, {.ecx = kObject}, {8}, [] { WordAt(0x88) = 7; },
-         [](const Exit&) { EXPECT_EQ(WordAt(0x88), 8u); }},
+         [](const Exit&) { EXPECT_EQ(WordAt(0x88), 8u); }, true},
         {"action clock", 0x583C30, {.ecx = kObject}, {},
          [&] { FloatAt(4) = 1.5f; frameTime = 0.25f; }, [](const Exit&) { EXPECT_EQ(FloatAt(4), 1.75f); }},
         {"action record", 0x584300, {}, {}, nullptr,

@@ -30,7 +30,11 @@ TEST(MenuEventsInTheGame, AClickHandlerOnTheInventory) {
     TestProcess::Result run = game.RunGame("--script=lines.txt");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const std::string& out = run.output;
-    EXPECT_TRUE(Contains(out, "[host] menu event slots changed by start-up: 0 of 282\n")) << out;
+    // Start-up hooks the generic menu's six event slots, and no other menu's.
+    EXPECT_TRUE(Contains(out, "[host] menu event slots changed by start-up: 6 of 282 (GenericMenu slot 3, "
+                              "GenericMenu slot 4, GenericMenu slot 8, GenericMenu slot 10, GenericMenu slot 11, "
+                              "GenericMenu slot 12)\n"))
+        << out;
     for (const char* expected :
          {"> SetMenuEventHandler \"OnClick\" #01001000 1002\n[result] SetMenuEventHandler >> 1\n"
           "> GetMenuEventType\n[result] GetMenuEventType >> \"\"\n",

@@ -1,0 +1,89 @@
+#include "MenuHookHandlers.h"
+
+#include "MenuHooks.h"
+#include "host/GameAddresses.h"
+#include "model/Menu.h"
+#include "model/TextEditBox.h"
+#include "model/TextEditMenu.h"
+#include "model/UIMessage.h"
+
+namespace ZEL::Menus::Hooks {
+namespace {
+
+template <typename T>
+T* Reg(uint32_t value) {
+    return reinterpret_cast<T*>(static_cast<uintptr_t>(value));
+}
+uint32_t Word(const void* pointer) { return reinterpret_cast<uint32_t>(pointer); }
+
+// Where the message code keeps the duration asked for and the word it loads next.
+constexpr size_t kRequestedDuration = 0x1C / 4, kMessageWord = 0x20 / 4;
+// The generic menu's branch reads two of its frame's words.
+constexpr size_t kBranchKind = 0x98 / 4, kBranchTarget = 0x90 / 4;
+// ... and the tile it tests keeps its menu at +0x44, whose byte at +0x24 it compares.
+constexpr uint32_t kTileMenu = 0x44, kMenuStateByte = 0x24;
+// The click forwarded is the menu's slot 3 with (1, the tile at +0x28).
+constexpr uint32_t kMenuClickedTile = 0x28;
+
+template <typename T>
+T At(uint32_t address, uint32_t offset) {
+    return *reinterpret_cast<const T*>(static_cast<uintptr_t>(address + offset));
+}
+
+}  // namespace
+
+void SetMessageDuration(HookContext& context) {
+    if (auto* message = Reg<UIMessage>(context.ebp)) {
+        const float requested = context.StackFloat(kRequestedDuration);
+        message->duration = requested > 0.0f ? requested : static_cast<float>(DefaultMessageDuration());
+        const uint32_t longest = MaxMessageDuration();
+        if (longest > 0 && message->duration > static_cast<float>(longest)) message->duration = static_cast<float>(longest);
+    }
+    context.eax = context.Stack(kMessageWord);
+}
+
+void ForgetDestroyedBox(HookContext& context) { Reg<TextEditBox>(context.esi)->Forget(); }
+
+void DeliverIntoResultString(HookContext& context) { context.ecx = Word(TextEditMenu::GetResultString()); }
+
+void ClearResultString(HookContext&) { TextEditMenu::GetResultString()->Clear(); }
+
+void ForgetResultString(HookContext&) { TextEditMenu::ForgetResultString(); }
+
+void FilterBoundKey(HookContext& context) {
+    if (!IsKeyAllowed(static_cast<uint8_t>(context.ebx))) context.Leave(0);
+}
+
+void GuardNullObject(HookContext& context) {
+    if (context.ebp) {
+        context.ecx = At<uint32_t>(context.ebp, 4);
+        context.edx = At<uint32_t>(context.ebp, 0);
+        return;
+    }
+    context.ecx = context.edx = 0;
+    context.edi = Host::Tile::GuardByte.address;
+    *Host::Tile::GuardByte = 1;
+}
+
+// Each condition is tested only once those before it hold, so no pointer is read
+// before it was found non-null.
+void GenericMenuBranch(HookContext& context) {
+    context.ebp = context.Stack(kBranchKind);
+    context.ebx = context.Stack(kBranchTarget);
+    context.next = Host::GenericMenu::BranchNotTaken;
+    const uint32_t none = context.edi;
+    if (context.esi == none) return;
+    const uint32_t menu = At<uint32_t>(context.esi, kTileMenu);
+    if (menu == none || context.ebp == 4) return;
+    const uint8_t state = At<uint8_t>(menu, kMenuStateByte);
+    if ((state != 8 && state != 1) || context.ebx == none) return;
+    context.next = Host::GenericMenu::BranchTaken;
+}
+
+void ForwardClick(HookContext& context) {
+    auto* menu = Reg<Menu>(context.edi);
+    using Click = void(__thiscall*)(Menu*, uint32_t, uint32_t);
+    reinterpret_cast<Click>(menu->vtable->click)(menu, 1, At<uint32_t>(context.edi, kMenuClickedTile));
+}
+
+}  // namespace ZEL::Menus::Hooks
