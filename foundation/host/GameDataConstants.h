@@ -15,6 +15,8 @@ constexpr uint8_t NPC = 0x23;
 // Bits of a form's flags (+0x08).
 namespace FormFlag {
 constexpr uint32_t Deleted = 0x20;
+constexpr uint32_t ActorValueToken = 0xC0;  // both bits: a token of the other actor-value plugin
+constexpr uint32_t NotReferenced = 0x4000;  // never listed among a skill's teaching forms
 }  // namespace FormFlag
 
 namespace ActorValueCode {

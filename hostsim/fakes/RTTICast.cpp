@@ -5,6 +5,7 @@
 extern "C" {
 extern uint8_t HostGlobal_TypeDescriptor_TESForm;
 extern uint8_t HostGlobal_TypeDescriptor_Script;
+extern uint8_t HostGlobal_TypeDescriptor_TESSkill;
 }
 
 namespace HostSim::Forms {
@@ -27,5 +28,6 @@ extern "C" void* __cdecl HostFake_RTTI_DynamicCast(void* object, int32_t, const 
     if (it == g_classes.end()) return nullptr;
     if (to == &HostGlobal_TypeDescriptor_TESForm) return object;
     if (to == &HostGlobal_TypeDescriptor_Script) return it->second == Class::Script ? object : nullptr;
+    if (to == &HostGlobal_TypeDescriptor_TESSkill) return it->second == Class::Skill ? object : nullptr;
     return nullptr;
 }

@@ -85,8 +85,9 @@ std::vector<std::string> FirstStartLog(const char* submodule, int editorFlag) {
         std::snprintf(line, sizeof line, "\tRegistering command '%s' w/ opcode %04X", command.name, command.opcode);
         expected.push_back(line);
     }
-    if (editorFlag == 0) {  // the game: the tile engine's patches
-        for (const char* line : {R"(Prepare to launch our Super-Awesome-Tile-System\.\.\.)", "\tTile Parser\\.+Done!",
+    if (editorFlag == 0) {  // the game: the extra skills stay out without the other plugin; the tile engine's patches
+        for (const char* line : {R"(Checking Ovarix\.\.\.)", "\tCould not find OvarixProbeF command",
+                                 R"(Prepare to launch our Super-Awesome-Tile-System\.\.\.)", "\tTile Parser\\.+Done!",
                                  "\tTile Operators\\.+Done!", "\tTile Functions\\.+Done!", "\tTile Values\\.+Done!",
                                  "Super-Awesome-Tile-System is locked and loaded!"})
             expected.push_back(line);
