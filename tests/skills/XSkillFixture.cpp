@@ -104,7 +104,7 @@ TESSkill* Fixture::Skill(const std::string& editorID) const {
 
 std::vector<std::string> Fixture::LinkingOf(const TESSkill* skill) const {
     char head[64];
-    std::snprintf(head, sizeof head, "TESSkill::LinkFormEx() for <%p> w/ skill ", static_cast<const void*>(skill));
+    std::snprintf(head, sizeof head, "TESSkill::LinkFormEx() for <%08X> w/ skill ", reinterpret_cast<uint32_t>(skill));
     const std::vector<std::string> lines = log_.Lines();
     std::vector<std::string> block;
     for (const std::string& line : lines) {
@@ -113,6 +113,11 @@ std::vector<std::string> Fixture::LinkingOf(const TESSkill* skill) const {
         block.push_back(line);
     }
     return block;
+}
+
+std::string Fixture::LastLinkingLine(const TESSkill* skill) const {
+    const std::vector<std::string> block = LinkingOf(skill);
+    return block.empty() ? std::string() : block.back();
 }
 
 bool Fixture::Logged(const std::string& line) const {

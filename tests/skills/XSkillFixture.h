@@ -41,6 +41,8 @@ protected:
     TESSkill* Skill(const std::string& editorID) const;
     // The lines of one skill form's linking, from its first line to its last.
     std::vector<std::string> LinkingOf(const TESSkill* skill) const;
+    // Its last line ("" when the form was not linked at all).
+    std::string LastLinkingLine(const TESSkill* skill) const;
     bool Logged(const std::string& line) const;
     static HMODULE Peer();
 

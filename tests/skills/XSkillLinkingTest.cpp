@@ -3,6 +3,7 @@
 // skill forms and the start again after a clear.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@ namespace {
 
 using namespace ZEL::XSkills;
 using XSkillTest::Fixture;
+namespace Sim = HostSim::GameData;
 
 // Two extra skills: one on the other plugin's Smithing (as a file that builds on
 // it names it), one on a token of its own file, of group 1.
@@ -63,8 +65,8 @@ TEST_F(Linking, ExtraSkillsLinkWithCodesOfTheirOwnAfterTheBuiltInOnes) {
     EXPECT_EQ(at("Linking vanilla skills ..."), postLink + 1);
     EXPECT_LT(at("Linking vanilla skills ..."), at("Linking extended skills ..."));
     char resolved[64];
-    std::snprintf(resolved, sizeof resolved, "\tResolved 02000850 to 02000850 w/ file <%p>",
-                  static_cast<void*>(smithing->GetFile()));
+    std::snprintf(resolved, sizeof resolved, "\tResolved 02000850 to 02000850 w/ file <%08X>",
+                  reinterpret_cast<uint32_t>(smithing->GetFile()));
     const std::vector<std::string> fishingLines = LinkingOf(fishing);
     ASSERT_EQ(fishingLines.size(), 6u) << ::testing::PrintToString(fishingLines);
     EXPECT_EQ(fishingLines[2], resolved);
@@ -73,7 +75,7 @@ TEST_F(Linking, ExtraSkillsLinkWithCodesOfTheirOwnAfterTheBuiltInOnes) {
     EXPECT_EQ(fishingLines[5], "\tLinked");
     EXPECT_EQ(LinkingOf(smithing).size(), 5u) << "its token is of the skill group already";
     // Each built-in skill links under its own value: 21 blocks of three lines.
-    EXPECT_EQ(LinkingOf(DataHandler::GetSingleton()->SkillForm(20)).back(), "\tLinked");
+    EXPECT_EQ(LastLinkingLine(DataHandler::GetSingleton()->SkillForm(20)), "\tLinked");
     EXPECT_EQ(lines.back(), "\tLinked") << "the last line is the last form's, at the form's indent";
 
     struct Case {
@@ -187,7 +189,7 @@ TEST_F(Linking, ABuiltInFormWithAnotherActorValueIsNotLinked) {
     TESSkill* block = DataHandler::GetSingleton()->SkillForm(3);
     block->actorValue = 40;
     Load(kTwoSkills);
-    EXPECT_EQ(LinkingOf(block).back(), "\tInvalid actor value");
+    EXPECT_EQ(LastLinkingLine(block), "\tInvalid actor value");
     EXPECT_EQ(block->actorValue, 40u);
     EXPECT_EQ(GetExtraSkill(15), nullptr);
     EXPECT_NE(GetExtraSkill(16), nullptr);
@@ -205,7 +207,7 @@ TEST_F(Linking, The160thExtraSkillFindsNoRoom) {
     Load(dataSet);
     EXPECT_EQ(Skill("Skill158Form")->actorValue, 0xFEu);
     TESSkill* last = Skill("Skill159Form");
-    EXPECT_EQ(LinkingOf(last).back(), "\tNo more room for ");
+    EXPECT_EQ(LastLinkingLine(last), "\tNo more room for ");
     EXPECT_EQ(last->actorValue, Sim::LoadedID("Many.esp", 0xA00 + 159));
     EXPECT_EQ(ExtraSkillMap().size(), 21u + 159u);
 }
