@@ -8,6 +8,7 @@
 #include "ShortCodeHooks.h"
 #include "XSkillHooks.h"
 #include "XSkillsInit.h"
+#include "commands/Registration.h"
 #include "extender/CoSave.h"
 #include "harness/ScratchCode.h"
 #include "patch/PatchTable.h"
@@ -58,6 +59,7 @@ void StartTheComponent() {
         }
     };
     snapshot(false);
+    PluginCore::Commands::BindExecuteFunctions();  // as the game's init does before the component starts
     {
         LogCapture log;
         ZEL::XSkills::Initialize();
