@@ -40,6 +40,24 @@ std::string Hex(const std::vector<uint32_t>& addresses) {
     return text;
 }
 
+// The file name of the module that holds an address ("?" when none does).
+std::string ModuleOf(uint32_t address) {
+    HMODULE module = nullptr;
+    if (!GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                            reinterpret_cast<LPCSTR>(static_cast<uintptr_t>(address)), &module))
+        return "?";
+    char path[MAX_PATH];
+    GetModuleFileNameA(module, path, sizeof path);
+    const char* name = std::strrchr(path, '\\');
+    return name ? name + 1 : path;
+}
+
+uint32_t DwordAt(uint32_t address) {
+    uint32_t value;
+    std::memcpy(&value, reinterpret_cast<const void*>(static_cast<uintptr_t>(address)), 4);
+    return value;
+}
+
 }  // namespace
 
 const std::vector<Site>& HostSites() {
@@ -99,6 +117,9 @@ void Report() {
     if (!changed.empty() && !unchanged.empty()) detail = " (unchanged:" + Hex(unchanged) + ")";
     std::printf("[host] extra-skill sites changed by start-up: %zu of %zu%s\n", changed.size(), HostSites().size(),
                 detail.c_str());
+    // Whose functions the skill forms' editor-ID slots hold: another plugin may take one first.
+    std::printf("[host] skill editor-ID slots: getter in %s, setter in %s\n", ModuleOf(DwordAt(0xA54FD0)).c_str(),
+                ModuleOf(DwordAt(0xA54FD4)).c_str());
     std::vector<uint32_t> peer;
     if (ChangedPeerSites(peer))
         std::printf("[host] Ovarix.dll sites changed by start-up: %zu of %zu\n", peer.size(), PeerSites().size());

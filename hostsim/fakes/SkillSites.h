@@ -21,8 +21,8 @@ std::vector<uint32_t> ChangedHostSites();
 // The other plugin's sites (offsets) that no longer begin as its functions do;
 // false when its module is not loaded.
 bool ChangedPeerSites(std::vector<uint32_t>& changed);
-// The lines of the start-up: sites changed, the extender's commands taken over,
-// the co-save callbacks the plugins set.
+// The lines of the start-up: sites changed, whose functions the editor-ID slots
+// hold, the extender's commands taken over, the co-save callbacks the plugins set.
 void Report();
 
 }  // namespace HostSim::SkillSites
