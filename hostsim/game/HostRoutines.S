@@ -712,27 +712,22 @@ HOST_AT(0x5F23D0)
     ret 4
 
 /* Three host functions that take an actor value as their first argument (ECX
-   their object) and answer the actor value they work with. */
-HOST_ROUTINE(0x65CA60)
-    .byte 0x53                          /* push ebx */
-    .byte 0x8B, 0x5C, 0x24, 0x08        /* mov ebx, [esp+8] */
-    .byte 0x56                          /* push esi */
-HOST_AT(0x65CA66)
-    .byte 0x8B, 0xF1                    /* mov esi, ecx */
-    mov eax, ebx
-    pop esi
-    pop ebx
+   their object) and answer the actor value they work with. Two of them begin
+   alike, loading the argument into EBX. */
+#define TAKES_ACTOR_VALUE_IN_EBX(address)                                 \
+    HOST_ROUTINE(address);                                                \
+    .byte 0x53;                         /* push ebx */                    \
+    .byte 0x8B, 0x5C, 0x24, 0x08;       /* mov ebx, [esp+8] */            \
+    .byte 0x56;                         /* push esi */                    \
+    HOST_AT((address) + 6);                                               \
+    .byte 0x8B, 0xF1;                   /* mov esi, ecx */                \
+    mov eax, ebx;                                                         \
+    pop esi;                                                              \
+    pop ebx;                                                              \
     ret 4
-HOST_ROUTINE(0x65CB00)
-    .byte 0x53                          /* push ebx */
-    .byte 0x8B, 0x5C, 0x24, 0x08        /* mov ebx, [esp+8] */
-    .byte 0x56                          /* push esi */
-HOST_AT(0x65CB06)
-    .byte 0x8B, 0xF1                    /* mov esi, ecx */
-    mov eax, ebx
-    pop esi
-    pop ebx
-    ret 4
+
+TAKES_ACTOR_VALUE_IN_EBX(0x65CA60)
+TAKES_ACTOR_VALUE_IN_EBX(0x65CB00)
 HOST_ROUTINE(0x65CB80)
     .byte 0x8B, 0x44, 0x24, 0x04        /* mov eax, [esp+4] */
     .byte 0x50                          /* push eax */
@@ -750,6 +745,17 @@ HOST_ROUTINE(0x65D5E0)
     dec ecx
     jnz 1b
     ret
+
+/* The host's read of a player's array (ESI the player) for the skill whose
+   actor value is in `reg`, into ST(0); `otherwise` for any other value. */
+#define PLAYER_SKILL_READ(reg, offset, otherwise)                         \
+    lea ecx, [reg - 0x0C];                                                \
+    cmp ecx, 0x14;                                                        \
+    ja 1f;                                                                \
+    fld dword ptr [esi + reg * 4 + offset];                               \
+    jmp 2f;                                                               \
+1:  otherwise;                                                            \
+2:
 
 /* The player's skill experience (ECX the player, the actor value; a write takes
    the new experience as a second argument): the player's own arrays of the 21
@@ -773,13 +779,7 @@ HOST_ROUTINE(0x65FA90)
     mov esi, ecx
     mov eax, [esp + 8]
 HOST_AT(0x65FA9E)
-    lea ecx, [eax - 0x0C]
-    cmp ecx, 0x14
-    ja 1f
-    fld dword ptr [esi + eax * 4 + 0x100]
-    jmp 2f
-1:  fldz
-2:
+    PLAYER_SKILL_READ(eax, 0x100, fldz)
 HOST_AT(0x65FABB)
     pop esi
     ret 4
@@ -788,13 +788,7 @@ HOST_ROUTINE(0x65FAE0)
     mov esi, ecx
     mov eax, [esp + 8]
 HOST_AT(0x65FAF8)
-    lea ecx, [eax - 0x0C]
-    cmp ecx, 0x14
-    ja 1f
-    fld dword ptr [esi + eax * 4 + 0x774]
-    jmp 2f
-1:  fld1
-2:
+    PLAYER_SKILL_READ(eax, 0x774, fld1)
 HOST_AT(0x65FB12)
     pop esi
     ret 4
@@ -896,13 +890,7 @@ HOST_ROUTINE(0x668090)
     mov edi, [esp + 0x24]
     mov eax, edi
 HOST_AT(0x6680A9)
-    lea ecx, [eax - 0x0C]
-    cmp ecx, 0x14
-    ja 1f
-    fld dword ptr [esi + eax * 4 + 0x100]
-    jmp 2f
-1:  fldz
-2:
+    PLAYER_SKILL_READ(eax, 0x100, fldz)
 HOST_AT(0x6680CC)
     fadd dword ptr [esp + 0x28]
     fstp dword ptr [esp + 0x14]
@@ -958,13 +946,7 @@ HOST_AT(0x668B53)
 HOST_AT(0x668B6A)
     mov edi, eax
 HOST_AT(0x668B80)
-    lea ecx, [ebp - 0x0C]
-    cmp ecx, 0x14
-    ja 1f
-    fld dword ptr [esi + ebp * 4 + 0x100]
-    jmp 2f
-1:  fldz
-2:
+    PLAYER_SKILL_READ(ebp, 0x100, fldz)
 HOST_AT(0x668B97)
     push ecx
     fstp dword ptr [esp]
