@@ -24,6 +24,7 @@
 #include "harness/ScratchCode.h"
 #include "harness/SiteHarness.h"
 #include "host/GameAddresses.h"
+#include "host/GameDataConstants.h"
 #include "model/DataHandler.h"
 #include "model/TESObjectBOOK.h"
 #include "skills/XSkillFixture.h"
@@ -165,8 +166,12 @@ TEST_F(Rows, TheStartUpLogsOverridesAndWritesEveryRowButTheEditorIDSlots) {
                 break;
             default: break;
         }
-        if (row.function && row.kind != Kind::Dword) EXPECT_EQ(Rel32Target(row.site), Word(row.function));
-        if (row.to) EXPECT_EQ(Rel32Target(row.site), row.to);
+        if (row.function && row.kind != Kind::Dword) {
+            EXPECT_EQ(Rel32Target(row.site), Word(row.function));
+        }
+        if (row.to) {
+            EXPECT_EQ(Rel32Target(row.site), row.to);
+        }
     }
     // The four loops: a call, then 22 no-ops.
     for (uint32_t loop : {0x6670C6u, 0x66A470u, 0x66A3A7u, 0x66C220u})
@@ -242,7 +247,9 @@ TEST_F(Rows, SkillFormsByValueAtEverySite) {
             EXPECT_EQ(out.regs.esi, 0x5151u);
             EXPECT_EQ(out.regs.edi, 0xD1D1u);
             EXPECT_EQ(out.EspDelta(), 0);
-            if (c.site == 0x663C68) EXPECT_EQ(out.stack[4], v.value) << "the displaced store runs first";
+            if (c.site == 0x663C68) {
+                EXPECT_EQ(out.stack[4], v.value) << "the displaced store runs first";
+            }
         }
     // And as the host calls one of them: the value its argument.
     Exit out = CallFrom(0x4B5830, 0, {0x60});
@@ -317,6 +324,76 @@ TEST_F(Rows, ABooksCopyTakesTheSourcesFlagsByte) {
     EXPECT_EQ(out.EspDelta(), 0);
 }
 
+// The rows that send a host function, or its end, to a function of the component:
+// each entered by the host's own call, the host's work that is left checked in
+// the journal, the stack as the host's convention leaves it.
+TEST_F(Rows, ReplacedHostFunctionsAreEnteredByTheHostsCalls) {
+    Load(kOneSkill);
+    Sim::Layout::Book* book = Sim::AddBook("Oblivion.esm", 0x000A30, 0x60);
+    Sim::Layout::NPC* npc = Sim::AddNPC("Oblivion.esm", 0x000B30, ServiceFlag::Training, 3, 40);
+    void* ai = &npc->ai;
+    void* skill = Skill("SmithingSkill");
+    HostSim::SkillHost::SetSubrecords({0x4D414E45, 0x44495258});  // "ENAM", "XRID"
+    struct Case {
+        const char* what;
+        uint32_t function;
+        void* object;
+        std::vector<uint32_t> args;
+        int32_t espDelta;  // what the caller still has to remove
+        const char* recorded;  // the host's journal: the host work still done ("" none)
+        const char* absent;    // and the host work the row replaced
+        uint32_t eax;          // checked unless 0xCCCCCCCC
+    } cases[] = {
+        {"a book's taught skill", 0x4B52D0, book, {}, 0, "", nullptr, kSmithing},
+        {"a book's save", 0x4B52A0, book, {}, 0, "TESObjectBOOK::BaseCall", nullptr, 0xCCCCCCCC},
+        {"a book's check of its skill", 0x4B53F0, book, {}, 0, "", nullptr, 0xCCCCCCCC},
+        {"a trainer's skill", 0x468250, ai, {}, 0, "", "TESAIForm::GetTrainingSkill", 0xFFFFFFFF},
+        {"a trainer's skill set", 0x4684C0, ai, {0x60}, 0, "", "TESAIForm::SetTrainingSkill", 0xCCCCCCCC},
+        {"the AI form's list emptied", 0x468170, ai, {}, 0, "", "TESAIForm::ClearList", 0xCCCCCCCC},
+        {"a skill record's save", 0x52E730, skill, {}, 0, "TESForm::FinishSave", nullptr, 0xCCCCCCCC},
+        {"a skill record's read", 0x52E850, skill, {0x5A5A}, 0, "TESSkill::ReadENAM", nullptr, 0xCCCCCCCC},
+        {"a skill's name", 0x52EA90, skill, {}, 0, "", "ActorValue::GetName", 0xCCCCCCCC},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Sim::ClearCalls();
+        Entry entry;
+        entry.regs.ebx = 0xB0B0;
+        entry.regs.esi = 0x5151;
+        entry.regs.edi = 0xD1D1;
+        entry.regs.ebp = 0xEBEB;
+        Exit out = CallFrom(c.function, Word(c.object), c.args, entry);
+        EXPECT_EQ(out.EspDelta(), c.espDelta);
+        EXPECT_EQ(out.regs.ebx, 0xB0B0u);
+        EXPECT_EQ(out.regs.esi, 0x5151u);
+        EXPECT_EQ(out.regs.edi, 0xD1D1u);
+        EXPECT_EQ(out.regs.ebp, 0xEBEBu);
+        if (*c.recorded) {
+            EXPECT_EQ(Sim::CallsOf(c.recorded).size(), 1u) << c.recorded;
+        }
+        if (c.absent) {
+            EXPECT_TRUE(Sim::CallsOf(c.absent).empty()) << c.absent;
+        }
+        if (c.eax != 0xCCCCCCCC) {
+            EXPECT_EQ(out.regs.eax, c.eax);
+        }
+    }
+    EXPECT_EQ(book->skill, 0x60) << "the host's own check would have made a dynamic code 0xFF";
+    // The loops over the 21 skills: one call in their place, the host's registers kept.
+    for (uint32_t function : {0x6670C0u, 0x66A3A0u, 0x66A460u}) {
+        SCOPED_TRACE(::testing::Message() << std::hex << function);
+        Sim::ClearCalls();
+        Entry entry;
+        entry.regs.ebx = 0xB0B0;
+        entry.regs.ebp = 0xEBEB;
+        Exit out = CallFrom(function, Word(&Sim::Player()), {}, entry);
+        EXPECT_EQ(out.EspDelta(), 0);
+        EXPECT_EQ(out.regs.ebx, 0xB0B0u);
+        EXPECT_EQ(out.regs.ebp, 0xEBEBu);
+        EXPECT_TRUE(Sim::CallsOf("Player::UpdateSkill").empty()) << "the host's own loop is gone";
+    }
+}
+
 // ---- The short-code hooks ----
 
 TEST_F(Rows, TheSixHooksTakeAShortCodeWhereAnActorValueIsExpected) {
@@ -341,7 +418,9 @@ TEST_F(Rows, TheSixHooksTakeAShortCodeWhereAnActorValueIsExpected) {
             EXPECT_EQ(out.regs.esi, 0x5151u);
             EXPECT_EQ(out.regs.edi, 0xD1D1u);
             EXPECT_EQ(out.regs.ebp, 0xEBEB);
-            if (function >= base) EXPECT_EQ(out.regs.edx, 0xEDEDu);
+            if (function >= base) {
+                EXPECT_EQ(out.regs.edx, 0xEDEDu);
+            }
         }
     // E and F hand the host ESI := ECX and the converted EBX where they continue.
     for (uint32_t function : {0x65CB00u, 0x65CA60u}) {
@@ -505,11 +584,15 @@ TEST_F(Rows, TrampolinesThatEndTheHostFunctionReturnToItsCaller) {
         Exit out = CallFrom(TestStub(c.site), 0xC0C0, c.args, entry);
         EXPECT_TRUE(g_seen.called);
         EXPECT_EQ(g_seen.context.ecx, 0xC0C0u);
-        if (!c.args.empty()) EXPECT_EQ(g_seen.stack[1], c.args[0]);
+        if (!c.args.empty()) {
+            EXPECT_EQ(g_seen.stack[1], c.args[0]);
+        }
         EXPECT_EQ(out.EspDelta(), c.espDelta);
         EXPECT_EQ(out.regs.esi, 0x5151u);
         EXPECT_EQ(out.regs.ebx, 0xB0B0u);
-        if (c.site == 0x65FCA0) EXPECT_EQ(out.x87, std::vector<double>{0.25});
+        if (c.site == 0x65FCA0) {
+            EXPECT_EQ(out.x87, std::vector<double>{0.25});
+        }
     }
     // 0x66806A ends the host's reset after its push esi: the epilogue pops it.
     g_answer = nullptr;
