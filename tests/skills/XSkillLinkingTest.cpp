@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -14,6 +15,9 @@
 #include "SkillLinking.h"
 #include "SkillReferences.h"
 #include "fakes/Heap.h"
+#include "Brevint.h"
+#include "log/LogLevel.h"
+#include "log/LogTargets.h"
 #include "model/DataHandler.h"
 #include "model/Player.h"
 #include "skills/XSkillFixture.h"
@@ -236,6 +240,42 @@ TEST_F(Linking, AReloadReappliesTheExtraSkills) {
     EXPECT_EQ(HostSim::SkillData::Reload(1), 1u);
     EXPECT_EQ(HostSim::SkillData::Reload(0), 2u);
     EXPECT_EQ(log_.Lines(), (std::vector<std::string>{"Re-applying skills", "Re-applying skills"}));
+}
+
+// Each line's level and the function it is logged under, as the log's rules see them.
+class LevelCapture : public RuleBasedTarget {
+public:
+    LevelCapture() { _gLog.AddTarget(this); }
+    ~LevelCapture() override { _gLog.RemoveTarget(this); }
+    void Write(const LogContext*, int64_t, uint32_t levels, const char* function, const char* text) override {
+        records.push_back({levels, function, text});
+    }
+    struct Record {
+        uint32_t levels;
+        std::string function, text;
+    };
+    std::vector<Record> records;
+};
+
+TEST_F(Linking, LinesAreLoggedAtTheirLevelsUnderTheirFunctions) {
+    const std::map<std::string, uint32_t> levels = {
+        {"ZEL::XSkills::Hooks::DataHandler_PostLink", LogLevel::Message},
+        {"ZEL::XSkills::Hooks::DataHandler_Clear", LogLevel::Message},
+        {"ZEL::XSkills::Hooks::DataHandler_PostReload", LogLevel::Debug},
+        {"ZEL::XSkills::TESSkillEx::AddToDataHandler", LogLevel::Debug},
+        {"ZEL::XSkills::TESSkillEx::LinkFormEx", LogLevel::Debug},
+    };
+    LevelCapture capture;
+    Load(kTwoSkills);
+    HostSim::SkillData::Reload(1);
+    HostSim::SkillData::Clear();
+    ASSERT_FALSE(capture.records.empty());
+    for (const LevelCapture::Record& record : capture.records) {
+        auto found = levels.find(record.function);
+        ASSERT_NE(found, levels.end()) << record.function << ": " << record.text;
+        EXPECT_EQ(record.levels, found->second) << record.function << ": " << record.text;
+    }
+    EXPECT_EQ(log_.Lines().back(), "DataHandler::Clear") << "every indent of the linking was undone";
 }
 
 }  // namespace
