@@ -14,6 +14,7 @@
 #include "game/DemoScene.h"
 #include "fakes/Heap.h"
 #include "fakes/MenuTables.h"
+#include "fakes/SkillSites.h"
 #include "image/HostImage.h"
 
 namespace {
@@ -98,6 +99,7 @@ int main(int argc, char** argv) {
     std::printf("[host] %s %08X, extender %u\n", options.editor ? "editor" : "game",
                 options.editor ? options.editorVersion : options.gameVersion, options.obseVersion);
     const uint64_t before = FingerprintHostRange();
+    HostSim::SkillSites::Snapshot();
     FakeExtender::LoadPlugins();
     HostImage::RunAfterPluginRoutines();  // as the host does once the plugins are in
     std::printf("[host] host range after start-up: %s\n", FingerprintHostRange() == before ? "unchanged" : "patched");
@@ -107,6 +109,7 @@ int main(int argc, char** argv) {
     for (const std::string& entry : changed) which += (which.empty() ? " (" : ", ") + entry;
     std::printf("[host] menu event slots changed by start-up: %zu of %zu%s\n", changed.size(),
                 HostSim::MenuTables::EventEntryCount(), which.empty() ? "" : (which + ")").c_str());
+    HostSim::SkillSites::Report();
 #endif
 #ifndef HOSTSIM_EDITOR
     for (const std::string& menu : menus) HostSim::Demo::OpenMenuFile(menu);

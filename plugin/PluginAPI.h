@@ -83,14 +83,19 @@ static_assert(offsetof(SerializationInterface, ResolveFormID) == 0x24);
 static_assert(offsetof(SerializationInterface, SetPreloadCallback) == 0x28);
 static_assert(sizeof(SerializationInterface) == 0x2C);
 
-// The command-table interface; the program only looks commands up by name.
+// The command-table interface: commands by name, and the plugin information of
+// the plugin that registered a command (null for the extender's own commands and
+// for a command no plugin's load registered). The extender documents no place
+// for the second; it is taken to be the word after the first.
 struct CommandTableInterface {
-    uint32_t version;                              // +0x00
-    void* start;                                   // +0x04
-    void* end;                                     // +0x08
-    CommandInfo*(__cdecl* GetByName)(const char*); // +0x0C
+    uint32_t version;                                                      // +0x00
+    void* start;                                                           // +0x04
+    void* end;                                                             // +0x08
+    CommandInfo*(__cdecl* GetByName)(const char*);                         // +0x0C
+    const PluginDescriptor*(__cdecl* GetParentPlugin)(const CommandInfo*);  // +0x10
 };
 static_assert(offsetof(CommandTableInterface, GetByName) == 0x0C);
+static_assert(offsetof(CommandTableInterface, GetParentPlugin) == 0x10);
 
 // The operations of the script and string-variable interfaces that the program
 // calls; the extraction argument lists follow the command's execute arguments.

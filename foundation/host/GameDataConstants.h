@@ -15,7 +15,9 @@ constexpr uint8_t NPC = 0x23;
 // Bits of a form's flags (+0x08).
 namespace FormFlag {
 constexpr uint32_t Deleted = 0x20;
-// A reference with it is never the message box's source.
+constexpr uint32_t ActorValueToken = 0xC0;  // both bits: a token of the other actor-value plugin
+// What the bit means to the host is not known here: a reference with it is never the
+// message box's source, and a form with it is never listed among a skill's teaching forms.
 constexpr uint32_t Bit4000 = 0x4000;
 }  // namespace FormFlag
 

@@ -16,14 +16,26 @@ struct TESForm {
     ModFile* GetFile();
     // The rest of the form's save, after the program's extra subrecords.
     void FinishSave();
+    // The form's editor ID through its virtual getter (+0xD4); the game keeps none
+    // of its own, so this is "" unless a plugin keeps them.
+    const char* GetEditorID();
+    // The form's virtual function at index 4 (+0x10), one argument; what it does is the host's.
+    void VirtualSlot4(uint32_t argument);
 
-    const void* vtable;  // +0x00
-    uint8_t typeID;      // +0x04 FormType
+    const void* const* vtable;  // +0x00
+    uint8_t typeID;             // +0x04 FormType
     uint8_t pad05[3];
-    uint32_t flags;      // +0x08 FormFlag
-    uint32_t formID;     // +0x0C the high byte is the file's index; 0xFF: made at run time
+    uint32_t flags;             // +0x08 FormFlag
+    uint32_t formID;            // +0x0C the high byte is the file's index; 0xFF: made at run time
 };
 static_assert(offsetof(TESForm, typeID) == 0x04);
 static_assert(offsetof(TESForm, flags) == 0x08);
 static_assert(offsetof(TESForm, formID) == 0x0C);
 static_assert(sizeof(TESForm) == 0x10);
+
+// Byte offsets of the form's virtual functions the program calls.
+namespace TESFormSlot {
+constexpr uint32_t Slot4 = 0x10;
+constexpr uint32_t GetEditorID = 0xD4;
+constexpr uint32_t SetEditorID = 0xD8;
+}  // namespace TESFormSlot

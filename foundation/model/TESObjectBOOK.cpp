@@ -2,4 +2,6 @@
 
 #include "host/GameAddresses.h"
 
-void TESObjectBOOK::BaseCall(uint32_t first, uint32_t second) { Host::TESObjectBOOK::BaseCall(this, first, second); }
+uint32_t TESObjectBOOK::BaseCall(uint32_t first, uint32_t second) {
+    return Host::TESObjectBOOK::BaseCall(this, first, second);
+}

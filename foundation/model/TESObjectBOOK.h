@@ -7,12 +7,14 @@
 #include "model/TESForm.h"
 
 struct TESObjectBOOK : TESForm {
-    void BaseCall(uint32_t first, uint32_t second);
+    uint32_t BaseCall(uint32_t first, uint32_t second);
 
-    uint8_t pad10[0x79];
+    uint8_t pad10[0x78];
+    uint8_t bookFlags;    // +0x88 copied with the taught skill when a book is copied
     uint8_t skillTaught;  // +0x89 the skill code the book teaches
 };
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"  // g++ lays the fields after the base's
+static_assert(offsetof(TESObjectBOOK, bookFlags) == 0x88);
 static_assert(offsetof(TESObjectBOOK, skillTaught) == 0x89);
 #pragma GCC diagnostic pop

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "console/SkillDataLines.h"
 #include "extender/CoSave.h"
 #include "fakes/GameData.h"
 
@@ -59,7 +60,7 @@ bool RunGameLine(const std::string& name, const std::vector<Argument>& args) {
         ShowLoadOrder();
         return true;
     }
-    return false;
+    return RunSkillDataLine(name, args);
 }
 
 }  // namespace HostSim::ScriptConsole

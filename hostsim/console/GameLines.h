@@ -5,6 +5,7 @@
 //   newgame          starts a new game (the new-game callbacks)
 //   loadorder FILE…  changes the plugin files' load order (without files: shows
 //                    it); a file the game does not have comes in empty
+// and those of the extra skills' game data (console/SkillDataLines.h).
 #include <string>
 #include <vector>
 

@@ -151,6 +151,15 @@ bool __cdecl ResolveFormID(uint32_t savedID, uint32_t* currentID) {
 
 OBSE::SerializationInterface* Interface() { return &g_interface; }
 
+std::vector<std::string> CallbackKinds(uint32_t pluginHandle) {
+    std::vector<std::string> kinds;
+    auto found = g_callbacks.find(pluginHandle);
+    if (found == g_callbacks.end()) return kinds;
+    for (size_t kind = 0; kind < kKinds; ++kind)
+        if (found->second[kind]) kinds.push_back(kKindNames[kind]);
+    return kinds;
+}
+
 void Reset(uint32_t version) {
     g_callbacks.clear();
     g_saves.clear();

@@ -31,6 +31,8 @@ struct Record {
 };
 // A plugin's records in a saved game, or null.
 const std::vector<Record>* RecordsOf(const std::string& save, uint32_t pluginHandle);
+// The kinds of callback a plugin has set ("save", "load", ...), in the kinds' order.
+std::vector<std::string> CallbackKinds(uint32_t pluginHandle);
 // A record type as its four characters, lowest byte first.
 std::string TypeText(uint32_t type);
 

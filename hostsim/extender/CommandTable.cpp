@@ -1,6 +1,7 @@
 #include "extender/CommandTable.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <utility>
 
@@ -62,19 +63,43 @@ std::vector<CommandInfo*> BuildOwnCommands(std::index_sequence<I...>) {
     return {new CommandInfo{kOwnCommands[I].name, "", kOwnCommands[I].opcode, "", 0, kOwnCommands[I].numParams,
                             kOwnCommands[I].params, RecordCall<I>, nullptr, nullptr, 0}...};
 }
+template <size_t... I>
+constexpr std::array<CommandExecuteFn, sizeof...(I)> OwnExecutes(std::index_sequence<I...>) {
+    return {RecordCall<I>...};
+}
+// What each own command's execute function is until a plugin takes it over.
+constexpr auto kOwnExecutes = OwnExecutes(std::make_index_sequence<kOwnCount>{});
 
+bool Missing(const CommandInfo* info) {
+    for (const std::string& name : FakeExtender::CurrentOptions().missingCommands)
+        if (_stricmp(name.c_str(), info->longName) == 0) return true;
+    return false;
+}
+
+bool Hidden(const char* name) {
+    for (const std::string& hidden : g_hidden)
+        if (_stricmp(hidden.c_str(), name) == 0) return true;
+    return false;
+}
+
+// The extender's own command first: a plugin that registers a command of the
+// same name does not hide it.
 CommandInfo* __cdecl GetByName(const char* name) {
     if (!name) return nullptr;
+    for (CommandInfo* info : ExtenderCommands())
+        if (_stricmp(info->longName, name) == 0 && !Missing(info) && !Hidden(name)) return info;
     for (const FakeExtender::Registration& registration : FakeExtender::GetJournal().registrations)
         if (_stricmp(registration.info->longName, name) == 0) return registration.info;
-    for (const std::string& hidden : g_hidden)
-        if (_stricmp(hidden.c_str(), name) == 0) return nullptr;
-    for (CommandInfo* info : ExtenderCommands())
-        if (_stricmp(info->longName, name) == 0) return info;
     return nullptr;
 }
 
-OBSE::CommandTableInterface g_interface{1, nullptr, nullptr, GetByName};
+const OBSE::PluginDescriptor* __cdecl GetParentPlugin(const CommandInfo* command) {
+    for (const FakeExtender::Registration& registration : FakeExtender::GetJournal().registrations)
+        if (registration.info == command) return FakeExtender::PluginInfo(registration.plugin);
+    return nullptr;
+}
+
+OBSE::CommandTableInterface g_interface{1, nullptr, nullptr, GetByName, GetParentPlugin};
 
 }  // namespace
 
@@ -90,6 +115,14 @@ void Hide(const char* name, bool hidden) {
                                   [&](const std::string& h) { return _stricmp(h.c_str(), name) == 0; }),
                    g_hidden.end());
     if (hidden) g_hidden.push_back(name);
+}
+
+std::vector<std::string> TakenOver() {
+    std::vector<std::string> names;
+    const auto& own = ExtenderCommands();
+    for (size_t i = 0; i < own.size(); ++i)
+        if (own[i]->execute != kOwnExecutes[i]) names.push_back(own[i]->longName);
+    return names;
 }
 
 CommandInfo* Find(const char* name) {

@@ -1,6 +1,7 @@
 #pragma once
 // The extender's command table: the commands registered by plugins and a few of
-// the extender's own, found by long name.
+// the extender's own, found by long name (the extender's own first), and the
+// plugin that registered a command.
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@ const std::vector<CommandInfo*>& ExtenderCommands();
 const std::vector<Call>& Calls();
 // An own command that the table then does not have (hidden), or has again.
 void Hide(const char* name, bool hidden);
+// The own commands whose execute function a plugin replaced, in the table's order.
+std::vector<std::string> TakenOver();
 // Long or short name, without regard to case, over registered and own commands.
 CommandInfo* Find(const char* name);
 void* Interface();

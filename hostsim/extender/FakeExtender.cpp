@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <string_view>
 
 #include "extender/ArrayVar.h"
@@ -20,6 +21,11 @@ namespace {
 Options g_options;
 Journal g_journal;
 uint32_t g_nextOpcode = 0;
+// What each started plugin's Query gave, with its name kept; the plugin whose
+// load runs now (-1 outside a load).
+std::deque<OBSE::PluginDescriptor> g_pluginInfo;
+std::deque<std::string> g_pluginNames;
+int g_loading = -1;
 
 // The interfaces without operations of their own yet; each begins with its version.
 struct FakeInterface {
@@ -37,7 +43,7 @@ struct CommandInfoHead {  // the start of the extender's command record
 bool Register(CommandInfo* info, uint32_t kind) {
     auto* head = reinterpret_cast<CommandInfoHead*>(info);
     head->opcode = g_nextOpcode++;
-    g_journal.registrations.push_back({info, head->opcode, kind});
+    g_journal.registrations.push_back({info, head->opcode, kind, g_loading});
     return true;
 }
 
@@ -91,6 +97,8 @@ bool ParseOptions(int argc, char** argv, Options& options, std::vector<int>& res
             ok = ParseNumber(v, 16, options.editorVersion);
         } else if (auto v = value("--serialization-version="); !v.empty()) {
             ok = ParseNumber(v, 0, options.serializationVersion);
+        } else if (auto v = value("--missing-command="); !v.empty()) {
+            options.missingCommands.emplace_back(v);
         } else if (auto v = value("--missing="); !v.empty()) {
             std::string list(v);
             for (char* token = std::strtok(list.data(), ","); token; token = std::strtok(nullptr, ",")) {
@@ -115,9 +123,60 @@ void Configure(const Options& options) {
                                      QueryInterface, GetPluginHandle, RegisterTypedCommand};
 }
 
+const Options& CurrentOptions() { return g_options; }
+
 const OBSE::InterfaceRecord* Record() { return &g_record; }
 
+const OBSE::PluginDescriptor* PluginInfo(int plugin) {
+    return plugin >= 0 && static_cast<size_t>(plugin) < g_pluginInfo.size() ? &g_pluginInfo[plugin] : nullptr;
+}
+
 Journal& GetJournal() { return g_journal; }
+
+namespace {
+
+using QueryFn = bool(__cdecl*)(const OBSE::InterfaceRecord*, OBSE::PluginDescriptor*);
+using LoadFn = bool(__cdecl*)(const OBSE::InterfaceRecord*);
+
+FARPROC Export(HMODULE module, const char* name) { return module ? GetProcAddress(module, name) : nullptr; }
+
+PluginRecord Start(HMODULE module, const std::string& file) {
+    PluginRecord plugin;
+    plugin.file = file;
+    plugin.loaded = module != nullptr;
+    auto query = reinterpret_cast<QueryFn>(reinterpret_cast<void*>(Export(module, "OBSEPlugin_Query")));
+    auto load = reinterpret_cast<LoadFn>(reinterpret_cast<void*>(Export(module, "OBSEPlugin_Load")));
+    if (!query || !load) {
+        std::printf("[extender] %s: not a plugin\n", file.c_str());
+        return plugin;
+    }
+    OBSE::PluginDescriptor info{0, nullptr, 0};
+    plugin.queried = true;
+    const size_t idsBefore = g_journal.queriedIds.size();
+    plugin.queryResult = query(&g_record, &info);
+    plugin.name = info.name ? info.name : "";
+    plugin.version = info.version;
+    std::printf("[extender] %s: query -> %s (name '%s', version %u)\n", file.c_str(),
+                plugin.queryResult ? "true" : "false", plugin.name.c_str(), plugin.version);
+    // The order the plugin asked for interfaces in, for the tests that watch it.
+    std::string ids;
+    for (size_t i = idsBefore; i < g_journal.queriedIds.size(); ++i)
+        ids += " " + std::to_string(g_journal.queriedIds[i]);
+    std::printf("[extender] %s: interfaces asked for:%s\n", file.c_str(), ids.empty() ? " none" : ids.c_str());
+    if (plugin.queryResult) {
+        g_pluginNames.push_back(plugin.name);
+        g_pluginInfo.push_back({info.infoVersion, g_pluginNames.back().c_str(), info.version});
+        g_loading = static_cast<int>(g_pluginInfo.size()) - 1;
+        plugin.loadCalled = true;
+        plugin.loadResult = load(&g_record);
+        g_loading = -1;
+        std::printf("[extender] %s: load -> %s\n", file.c_str(), plugin.loadResult ? "true" : "false");
+    }
+    std::fflush(stdout);
+    return plugin;
+}
+
+}  // namespace
 
 std::vector<PluginRecord> LoadPlugins() {
     const char* folder = "Data\\OBSE\\Plugins\\";
@@ -134,44 +193,21 @@ std::vector<PluginRecord> LoadPlugins() {
         return _stricmp(a.c_str(), b.c_str()) < 0;
     });
 
-    using QueryFn = bool(__cdecl*)(const OBSE::InterfaceRecord*, OBSE::PluginDescriptor*);
-    using LoadFn = bool(__cdecl*)(const OBSE::InterfaceRecord*);
+    struct Loaded {
+        std::string file;
+        HMODULE module;
+    };
+    std::vector<Loaded> modules;
+    for (const std::string& file : files) modules.push_back({file, LoadLibraryA((folder + file).c_str())});
+    std::stable_partition(modules.begin(), modules.end(),
+                          [](const Loaded& loaded) { return Export(loaded.module, "HostSim_StartsFirst") != nullptr; });
     std::vector<PluginRecord> plugins;
-    for (const std::string& file : files) {
-        PluginRecord plugin;
-        plugin.file = file;
-        std::string path = folder + file;
-        HMODULE module = LoadLibraryA(path.c_str());
-        plugin.loaded = module != nullptr;
-        auto query = module ? reinterpret_cast<QueryFn>(reinterpret_cast<void*>(GetProcAddress(module, "OBSEPlugin_Query"))) : nullptr;
-        auto load = module ? reinterpret_cast<LoadFn>(reinterpret_cast<void*>(GetProcAddress(module, "OBSEPlugin_Load"))) : nullptr;
-        if (!query || !load) {
-            std::printf("[extender] %s: not a plugin\n", file.c_str());
-            plugins.push_back(plugin);
-            continue;
-        }
-        OBSE::PluginDescriptor info{0, nullptr, 0};
-        plugin.queried = true;
-        const size_t idsBefore = g_journal.queriedIds.size();
-        plugin.queryResult = query(&g_record, &info);
-        plugin.name = info.name ? info.name : "";
-        plugin.version = info.version;
-        std::printf("[extender] %s: query -> %s (name '%s', version %u)\n", file.c_str(),
-                    plugin.queryResult ? "true" : "false", plugin.name.c_str(), plugin.version);
-        // The order the plugin asked for interfaces in, for the tests that watch it.
-        std::string ids;
-        for (size_t i = idsBefore; i < g_journal.queriedIds.size(); ++i)
-            ids += " " + std::to_string(g_journal.queriedIds[i]);
-        std::printf("[extender] %s: interfaces asked for:%s\n", file.c_str(), ids.empty() ? " none" : ids.c_str());
-        if (plugin.queryResult) {
-            plugin.loadCalled = true;
-            plugin.loadResult = load(&g_record);
-            std::printf("[extender] %s: load -> %s\n", file.c_str(), plugin.loadResult ? "true" : "false");
-        }
-        std::fflush(stdout);
-        plugins.push_back(plugin);
-    }
+    for (const Loaded& loaded : modules) plugins.push_back(Start(loaded.module, loaded.file));
     return plugins;
+}
+
+PluginRecord StartPlugin(const std::string& path) {
+    return Start(LoadLibraryA(path.c_str()), path.substr(path.find_last_of("\\/") + 1));
 }
 
 }  // namespace FakeExtender

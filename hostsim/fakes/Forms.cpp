@@ -61,6 +61,11 @@ void RegisterBuiltinForm(Form* form, uint8_t type, uint32_t id) {
     g_forms.push_back({form, nullptr, id});
 }
 
+void UnregisterForm(const Form* form) {
+    std::erase_if(g_forms, [form](const Entry& entry) { return entry.form == form; });
+    g_tokenNames.erase(form);
+}
+
 const char* TokenName(uint32_t actorValue) {
     for (const auto& [form, name] : g_tokenNames) {
         const Entry* entry = EntryOf(form);
@@ -197,7 +202,8 @@ bool __thiscall HostFake_TESAIForm_HasServiceFlags(AIForm* ai, uint32_t mask) {
     Record("TESAIForm::HasServiceFlags", ai, {mask});
     return (ai->services & mask) == mask;
 }
-uint8_t __thiscall HostFake_TESAIForm_GetTrainingSkill(AIForm* ai) {
+// The rest of the host's getter and setter (hostsim/game/HostRoutines.S).
+uint8_t __cdecl HostFake_TESAIForm_GetTrainingSkillBody(AIForm* ai) {
     Record("TESAIForm::GetTrainingSkill", ai, {});
     return ai->trainingSkill;
 }
@@ -205,7 +211,7 @@ uint8_t __thiscall HostFake_TESAIForm_GetTrainingLevel(AIForm* ai) {
     Record("TESAIForm::GetTrainingLevel", ai, {});
     return ai->trainingLevel;
 }
-void __thiscall HostFake_TESAIForm_SetTrainingSkill(AIForm* ai, uint32_t skill) {
+void __cdecl HostFake_TESAIForm_SetTrainingSkillBody(AIForm* ai, uint32_t skill) {
     Record("TESAIForm::SetTrainingSkill", ai, {skill});
     ai->trainingSkill = static_cast<uint8_t>(skill);
 }

@@ -9,6 +9,8 @@
 
 #include "fakes/GameDataInternals.h"
 #include "fakes/Quests.h"
+#include "fakes/RTTICast.h"
+#include "fakes/SkillData.h"
 #include "host/GameDataConstants.h"
 
 namespace Layout = HostSim::GameData::Layout;
@@ -80,7 +82,14 @@ struct ReferenceTableBuilder {
     }
 };
 const ReferenceTableBuilder g_referenceTable;
-void* const g_formTable[64] = {};
+
+// The game keeps no editor IDs: every form's getter (+0xD4) answers "".
+const char* __thiscall NoEditorID(Layout::Form*) { return ""; }
+struct FormTableBuilder {
+    void* slots[64] = {};
+    FormTableBuilder() { slots[0xD4 / 4] = reinterpret_cast<void*>(&NoEditorID); }
+};
+const FormTableBuilder g_formTable;
 
 }  // namespace
 
@@ -109,7 +118,7 @@ const char* KeepText(const std::string& text) {
     return g_texts.back()->c_str();
 }
 
-void* const* FormTable() { return g_formTable; }
+void* const* FormTable() { return g_formTable.slots; }
 void* const* ReferenceTable() { return g_referenceTable.slots; }
 
 const std::vector<Call>& Calls() { return g_calls; }
@@ -152,12 +161,14 @@ void Reset() {
     HostGlobal_GameWorld_Instance = &g_world;
 
     ResetForms();
+    SkillData::Reset();
     g_player.ref.form.vtable = ReferenceTable();
     g_player.ref.isActor = 1;
     RegisterBuiltinForm(&g_player.ref.form, kPlayerType, kPlayerFormID);
     for (uint32_t i = 0; i < ActorValueCode::SkillCount; ++i) {
         Layout::Skill& skill = g_handler.skills[i];
-        skill.form.vtable = FormTable();
+        skill.form.vtable = SkillTable();
+        Forms::SetClass(&skill, Forms::Class::Skill);
         skill.actorValue = ActorValueCode::FirstSkill + i;
         RegisterBuiltinForm(&skill.form, FormType::Skill, kFirstSkillFormID + i);
         g_player.requiredExperience[i] = 1.0f;
@@ -212,14 +223,17 @@ int32_t __thiscall HostFake_Player_GetGold(Layout::Player* player) {
     Record("Player::GetGold", player, {});
     return Answer().gold;
 }
-float __thiscall HostFake_Player_GetSkillProgress(Layout::Player* player, uint32_t actorValue) {
+// The rests of the host's skill functions laid at their addresses (hostsim/game/HostRoutines.S).
+float __cdecl HostFake_Player_GetSkillProgressBody(Layout::Player* player, uint32_t actorValue) {
     Record("Player::GetSkillProgress", player, {actorValue});
     return Answer().skillProgress;
 }
-void __thiscall HostFake_Player_UpdateSkill(Layout::Player* player, uint32_t actorValue) {
+// The required experience the host computes for the skill it updates.
+float __cdecl HostFake_Player_UpdateSkillBody(Layout::Player* player, uint32_t actorValue, Layout::Skill*) {
     Record("Player::UpdateSkill", player, {actorValue});
+    return Answer().requiredExperience;
 }
-void __thiscall HostFake_Player_UpdateSkills(Layout::Player* player) { Record("Player::UpdateSkills", player, {}); }
+void __cdecl HostFake_Player_UpdateSkillsBody(Layout::Player* player) { Record("Player::UpdateSkills", player, {}); }
 // The player's cell when that is an interior.
 Layout::Cell* __thiscall HostFake_Player_GetCurrentCell(Layout::Player* player) {
     Record("Player::GetCurrentCell", player, {});
@@ -231,14 +245,15 @@ uint32_t __thiscall HostFake_Actor_QuerySkillValue(Layout::Reference* actor, uin
     Record("Actor::QuerySkillValue", actor, {actorValue});
     return Answer().skillValue;
 }
-int32_t __thiscall HostFake_Actor_GetSkillMasteryLevel(Layout::Reference* actor, uint32_t actorValue) {
+int32_t __cdecl HostFake_Actor_GetSkillMasteryLevelBody(Layout::Reference* actor, uint32_t actorValue) {
     Record("Actor::GetSkillMasteryLevel", actor, {actorValue});
     return Answer().masteryLevel;
 }
 
 void __thiscall HostFake_TESForm_FinishSave(Layout::Form* form) { Record("TESForm::FinishSave", form, {}); }
-void __thiscall HostFake_TESObjectBOOK_BaseCall(Layout::Form* book, uint32_t first, uint32_t second) {
+uint32_t __thiscall HostFake_TESObjectBOOK_BaseCall(Layout::Form* book, uint32_t first, uint32_t second) {
     Record("TESObjectBOOK::BaseCall", book, {first, second});
+    return 1;
 }
 void __cdecl HostFake_ModFile_WriteSubrecord(uint32_t type, const void* data, uint32_t size) {
     Record("ModFile::WriteSubrecord", nullptr, {type, Word(data), size});

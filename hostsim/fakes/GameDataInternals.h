@@ -30,8 +30,12 @@ const char* KeepText(const std::string& text);
 // Every form the host knows, with the file it comes from (built-in forms too).
 void RegisterForm(Layout::Form* form, uint8_t type, Layout::ModFile* file, uint32_t localId);
 void RegisterBuiltinForm(Layout::Form* form, uint8_t type, uint32_t id);
+// The form is no longer one the host knows.
+void UnregisterForm(const Layout::Form* form);
 // The table of a form that is no reference: slots the program does not call yet stay empty.
 void* const* FormTable();
+// The skill forms' table, at its address in the host's tables (laid at start).
+void* const* SkillTable();
 // The table of references, actors and the player.
 void* const* ReferenceTable();
 // The name an actor value's token gives it, or null.

@@ -12,19 +12,24 @@ namespace {
 // Freed blocks stay poisoned this long before the C runtime may hand them out again.
 constexpr size_t kQuarantineBlocks = 4096;
 
+// The heap outlives every plugin, as the game's does: its books are never
+// destroyed, so a plugin's statics may still free their blocks as it unloads.
 std::map<const void*, uint32_t>& Blocks() {
-    static std::map<const void*, uint32_t> blocks;
-    return blocks;
+    static auto* blocks = new std::map<const void*, uint32_t>;
+    return *blocks;
 }
 std::deque<void*>& Quarantine() {
-    static std::deque<void*> blocks;
-    return blocks;
+    static auto* blocks = new std::deque<void*>;
+    return *blocks;
 }
 std::set<const void*>& Quarantined() {
-    static std::set<const void*> blocks;
-    return blocks;
+    static auto* blocks = new std::set<const void*>;
+    return *blocks;
 }
-std::vector<std::string> g_errors;
+std::vector<std::string>& ErrorList() {
+    static auto* errors = new std::vector<std::string>;
+    return *errors;
+}
 int g_failures = 0;
 uint32_t g_failSize = 0;
 int g_failCountdown = 0;  // 0: no allocation of g_failSize is to fail
@@ -32,7 +37,7 @@ int g_failCountdown = 0;  // 0: no allocation of g_failSize is to fail
 void Error(const char* what, const void* block) {
     char text[96];
     std::snprintf(text, sizeof text, "%s: %p", what, block);
-    g_errors.push_back(text);
+    ErrorList().push_back(text);
 }
 }  // namespace
 
@@ -75,7 +80,7 @@ uint32_t LiveBytes() {
     return total;
 }
 bool IsLive(const void* block) { return Blocks().count(block) != 0; }
-const std::vector<std::string>& Errors() { return g_errors; }
+const std::vector<std::string>& Errors() { return ErrorList(); }
 void FailNextAllocations(int count) { g_failures = count; }
 void FailAllocationOfSize(uint32_t size, int nth) {
     g_failSize = size;
@@ -96,7 +101,7 @@ uint32_t SizeOf(const void* block) {
     return it == Blocks().end() ? 0 : it->second;
 }
 void Reset() {
-    g_errors.clear();
+    ErrorList().clear();
     g_failures = 0;
     g_failCountdown = 0;
 }

@@ -7,6 +7,7 @@ extern uint8_t HostGlobal_TypeDescriptor_TESForm;
 extern uint8_t HostGlobal_TypeDescriptor_Script;
 extern uint8_t HostGlobal_TypeDescriptor_TESQuest;
 extern uint8_t HostGlobal_TypeDescriptor_TESScriptableForm;
+extern uint8_t HostGlobal_TypeDescriptor_TESSkill;
 }
 
 namespace HostSim::Forms {
@@ -45,5 +46,6 @@ extern "C" void* __cdecl HostFake_RTTI_DynamicCast(void* object, int32_t, const 
         auto part = g_scriptableParts.find(object);
         return part == g_scriptableParts.end() ? nullptr : const_cast<void*>(part->second);
     }
+    if (to == &HostGlobal_TypeDescriptor_TESSkill) return it->second == Class::Skill ? object : nullptr;
     return nullptr;
 }

@@ -44,6 +44,213 @@ HOST_AT(0x403FB2)
     pop ebx
     ret 12
 
+/* The data handler's clearing (ECX the handler): at 0x449339 the host points EBP
+   at the handler's form lists, which its own clearing then empties. */
+HOST_ROUTINE(0x449320)
+    push ebp
+    push esi
+    mov esi, ecx
+HOST_AT(0x449339)
+    .byte 0x8D, 0xAC, 0x26, 0x04, 0x01, 0x00, 0x00  /* lea ebp, [esi+104h] */
+HOST_AT(0x449340)
+    push ebp
+    push esi
+    call _HostFake_DataHandler_ClearBody
+    add esp, 8
+    pop esi
+    pop ebp
+    ret
+
+/* What the data handler calls once its forms are linked (ECX the handler). */
+HOST_ROUTINE(0x44D610)
+    push ecx
+    call _HostFake_DataHandler_AfterLink
+    pop ecx
+    ret
+
+/* The data handler's add-form routine (ECX the handler, the form as argument):
+   a jump table by the form's type byte, every case ending at 0x44DBF8 with the
+   answer in AL; types past the table take the default case. */
+HOST_ROUTINE(0x44DBA0)
+    push esi
+    push edi
+    push ebx
+    mov edi, ecx
+    mov esi, [esp + 0x10]
+    movzx eax, byte ptr [esi + 4]
+    cmp eax, 0x45
+    ja 0x44DBE8
+    jmp dword ptr [0x44DC78 + eax * 4]
+HOST_AT(0x44DBE8)                       /* the default case */
+    push esi
+    push edi
+    call _HostFake_DataHandler_AddOther
+    add esp, 8
+HOST_AT(0x44DBF8)
+    pop ebx
+    pop edi
+    pop esi
+    ret 4
+HOST_AT(0x44DC00)                       /* skill forms */
+    push esi
+    push edi
+    call _HostFake_DataHandler_AddSkill
+    add esp, 8
+    jmp 0x44DBF8
+HOST_AT(0x44DC78)                       /* the cases of types 0..0x45 */
+    .rept 0x0B
+    .long 0x44DBE8
+    .endr
+    .long 0x44DC00
+    .rept 0x45 - 0x0B
+    .long 0x44DBE8
+    .endr
+
+/* A bound compared with at 0x44E6E4, its byte at 0x44E6E6: whether the argument lies above it. */
+HOST_ROUTINE(0x44E6E0)
+    .byte 0x8B, 0x44, 0x24, 0x04        /* mov eax, [esp+4] */
+    .byte 0x83, 0xF8, 0x01              /* cmp eax, 1 */
+    setg al
+    movzx eax, al
+    ret
+
+/* The function the host's table holds at 0xA44458 (ECX its object). */
+HOST_ROUTINE(0x44E700)
+    push ecx
+    call _HostFake_Slot_A44458
+    pop ecx
+    ret
+
+/* The data handler's linking of its forms (ECX the handler); at 0x44FA26 it calls
+   0x44D610 once they are linked. */
+HOST_ROUTINE(0x44FA00)
+    push esi
+    mov esi, ecx
+    push esi
+    call _HostFake_DataHandler_LinkBody
+    add esp, 4
+    mov ecx, esi
+HOST_AT(0x44FA26)
+    call 0x44D610
+HOST_AT(0x44FA2B)
+    pop esi
+    ret
+
+/* A reload of the forms (one argument, a flag byte): the flag compared at
+   0x462DEA and tested at 0x462DEF; the answer 1 when it was set, 2 when not. */
+HOST_ROUTINE(0x462DC0)
+    push dword ptr [esp + 4]
+    call _HostFake_DataHandler_ReloadBody
+    add esp, 4
+    sub esp, 0x60
+HOST_AT(0x462DEA)
+    .byte 0x80, 0x7C, 0x24, 0x64, 0x00  /* cmp byte ptr [esp+64h], 0 */
+HOST_AT(0x462DEF)
+    je 1f
+    mov eax, 1
+    add esp, 0x60
+    ret 4
+1:  mov eax, 2
+    add esp, 0x60
+    ret 4
+
+/* TESAIForm: the emptying of its list at +0x10 (ECX the AI form). */
+HOST_ROUTINE(0x468170)
+    push ecx
+    call _HostFake_TESAIForm_ClearList
+    pop ecx
+    ret
+
+/* TESAIForm::GetTrainingSkill and SetTrainingSkill (ECX the AI form): the host's
+   getter and setter, whose rest is the simulator's. */
+HOST_ROUTINE(0x468250)
+    .globl _HostFake_TESAIForm_GetTrainingSkill
+_HostFake_TESAIForm_GetTrainingSkill:
+    push ecx
+    call _HostFake_TESAIForm_GetTrainingSkillBody
+    pop ecx
+    ret
+HOST_ROUTINE(0x4684C0)
+    .globl _HostFake_TESAIForm_SetTrainingSkill
+_HostFake_TESAIForm_SetTrainingSkill:
+    push dword ptr [esp + 4]
+    push ecx
+    call _HostFake_TESAIForm_SetTrainingSkillBody
+    add esp, 8
+    ret 4
+
+/* A book's save (ECX the book): the host's call of 0x46BBB0 on it at 0x4B52BA. */
+HOST_ROUTINE(0x4B52A0)
+    push esi
+    mov esi, ecx
+    push 2
+    push 1
+    mov ecx, esi
+HOST_AT(0x4B52BA)
+    call 0x46BBB0
+HOST_AT(0x4B52BF)
+    pop esi
+    ret
+
+/* TESObjectBOOK: the skill it teaches (ECX the book), its byte as it stands. */
+HOST_ROUTINE(0x4B52D0)
+    .byte 0x0F, 0xB6, 0x81, 0x89, 0x00, 0x00, 0x00  /* movzx eax, byte ptr [ecx+89h] */
+    ret
+
+/* A book loaded (ECX the book): the host's own check of the taught skill from
+   0x4B5401 on, the book in EAX: a byte above 20 that is not 0xFF becomes 0xFF. */
+HOST_ROUTINE(0x4B53F0)
+    push esi
+    mov esi, ecx
+HOST_AT(0x4B53FF)
+    .byte 0x8B, 0xC6                    /* mov eax, esi */
+HOST_AT(0x4B5401)
+    mov cl, [eax + 0x89]
+    cmp cl, 0xFF
+    je 1f
+    cmp cl, 0x14
+    jbe 1f
+    mov byte ptr [eax + 0x89], 0xFF
+1:
+HOST_AT(0x4B5426)
+    pop esi
+    ret
+
+/* A book copied (ECX the destination, the source as argument): the source in
+   ESI, the destination in EDI; the word at +0x88 copied, the taught skill with it. */
+HOST_ROUTINE(0x4B5660)
+    push esi
+    push edi
+    mov edi, ecx
+    mov esi, [esp + 0x0C]
+HOST_AT(0x4B566E)
+    .byte 0x66, 0x8B, 0x86, 0x88, 0x00, 0x00, 0x00  /* mov ax, [esi+88h] */
+    .byte 0x66, 0x89, 0x87, 0x88, 0x00, 0x00, 0x00  /* mov [edi+88h], ax */
+HOST_AT(0x4B567C)
+    pop edi
+    pop esi
+    ret 4
+
+/* The host's lookup of a skill form by actor value, as it stands at several
+   sites: ActorValue::Convert(2, value), then DataHandler::GetSkill on the
+   handler; the form in EAX. 23 bytes. */
+#define SKILL_FORM_OF(reg)                                                \
+    push reg;                                                             \
+    push 2;                                                               \
+    call 0x565C50;                                                        \
+    add esp, 8;                                                           \
+    mov ecx, dword ptr [0xB33A98];                                        \
+    push eax;                                                             \
+    call 0x446AF0
+
+/* A book's skill form (the actor value as argument). */
+HOST_ROUTINE(0x4B5830)
+    mov eax, [esp + 4]
+HOST_AT(0x4B5837)
+    SKILL_FORM_OF(eax)
+HOST_AT(0x4B584E)
+    ret 4
+
 /* The default duration of a message, in seconds. */
 HOST_ROUTINE(0x51379E)
     .byte 0xB8                          /* mov eax, 2 */
@@ -57,6 +264,59 @@ HOST_ROUTINE(0x51F217)
     ret
 HostText_NoRankName:
     .asciz "DUMMY"
+
+/* A skill record saved (ECX the skill): the host's subrecords, then at 0x52E75A
+   its final step, TESForm::FinishSave. */
+HOST_ROUTINE(0x52E730)
+    push esi
+    mov esi, ecx
+    push esi
+    call _HostFake_TESSkill_SaveSubrecords
+    add esp, 4
+    mov ecx, esi
+    pop esi
+HOST_AT(0x52E75A)
+    call 0x46B9F0
+    ret
+
+/* An actor value's description (the actor value as argument). */
+HOST_ROUTINE(0x52E800)
+    push dword ptr [esp + 4]
+    call _HostFake_ActorValue_Description
+    add esp, 4
+    ret
+
+/* A skill record read (ECX the skill, the file as argument): each subrecord's type
+   in EAX (0 ends), compared with "ENAM" at 0x52E880; the skill in ESI, the file in EDI. */
+HOST_ROUTINE(0x52E850)
+    push esi
+    push edi
+    mov esi, ecx
+    mov edi, [esp + 0x0C]
+1:  push edi
+    call _HostFake_ModFile_NextSubrecord
+    add esp, 4
+    test eax, eax
+    jz 2f
+HOST_AT(0x52E880)
+    .byte 0x3D, 0x45, 0x4E, 0x41, 0x4D  /* cmp eax, 4D414E45h ("ENAM") */
+HOST_AT(0x52E885)
+    jne 1b
+    push esi
+    call _HostFake_TESSkill_ReadENAM
+    add esp, 4
+    jmp 1b
+2:  pop edi
+    pop esi
+    ret 4
+
+/* TESSkill: the name of its actor value (ECX the skill). */
+HOST_ROUTINE(0x52EA90)
+    .byte 0x8B, 0x41, 0x2C              /* mov eax, [ecx+2Ch] */
+    push eax
+    call 0x565CC0
+    add esp, 4
+    ret
 
 /* The folder of the fonts' textures, read through the operand at 0x5748D2 (the
    extra fonts point it at their own folder). Its text follows the routine. */
@@ -914,6 +1174,74 @@ SELF_OPENED(0x5D0400, 0x5D041A, 0xE8); ret
 
 SELF_OPENED(0x5D4240, 0x5D4250, 0xE9)
 
+/* The stats menu's set-up (ECX the menu): the items of the 21 skills are made
+   from 0x5DA1C2 up to 0x5DA227. */
+HOST_ROUTINE(0x5DA1B0)
+    push esi
+    mov esi, ecx
+HOST_AT(0x5DA1C2)
+    push esi
+    call _HostFake_StatsMenu_MakeSkillItems
+    add esp, 4
+HOST_AT(0x5DA227)
+    mov eax, esi
+    pop esi
+    ret
+
+/* The stats menu's refresh (ECX the menu, the actor value of one skill line): the
+   menu in ESI, the actor value in EDI; the line at 0x5DA6F4, the list at 0x5DA79D. */
+HOST_ROUTINE(0x5DA6E0)
+    push esi
+    push edi
+    mov esi, ecx
+    mov edi, [esp + 0x0C]
+HOST_AT(0x5DA6F4)
+    push edi
+    push esi
+    call _HostFake_StatsMenu_UpdateSkillLine
+    add esp, 8
+HOST_AT(0x5DA794)
+    test esi, esi
+    jz 0x5DA8AE
+HOST_AT(0x5DA79D)
+    push esi
+    call _HostFake_StatsMenu_UpdateSkillList
+    add esp, 4
+HOST_AT(0x5DA8AE)
+    pop edi
+    pop esi
+    ret 4
+
+/* The skill of a stats-menu item (the item tile as argument, kept in EDI): its
+   user6 (4020) read into EBP, which the host answers; -1 before. */
+HOST_ROUTINE(0x5DC370)
+    push ebp
+    push edi
+    mov edi, [esp + 0x0C]
+    or ebp, -1
+HOST_AT(0x5DC380)
+    push 4020
+    mov ecx, edi
+    call 0x588BD0
+    push eax
+    fistp dword ptr [esp]
+    pop ebp
+HOST_AT(0x5DC3B2)
+    mov eax, ebp
+    pop edi
+    pop ebp
+    ret 4
+
+/* A stats-menu function building the list of skills (ECX the menu). */
+HOST_ROUTINE(0x5DC630)
+    push esi
+    mov esi, ecx
+    push esi
+    call _HostFake_StatsMenu_BuildSkillList
+    add esp, 4
+    pop esi
+    ret
+
 /* The text shown when there is no next rank. */
 HOST_ROUTINE(0x5DCA09)
     .byte 0xB8                          /* mov eax, offset "DUMMY" */
@@ -933,6 +1261,35 @@ HOST_AT(0x5DD1E8)
     call _HostFake_String_Assign
     ret
 
+/* A skill form by actor value (the actor value as argument). */
+HOST_ROUTINE(0x5DD5C0)
+    mov eax, [esp + 4]
+HOST_AT(0x5DD5D1)
+    SKILL_FORM_OF(eax)
+HOST_AT(0x5DD5E8)
+    ret 4
+
+/* Actor::GetSkillMasteryLevel (ECX the actor, the actor value as argument, in EDX):
+   the host's own check at 0x5F23B4 that it is a built-in skill, else 0. */
+HOST_ROUTINE(0x5F23B0)
+    .globl _HostFake_Actor_GetSkillMasteryLevel
+_HostFake_Actor_GetSkillMasteryLevel:
+    .byte 0x8B, 0x54, 0x24, 0x04        /* mov edx, [esp+4] */
+HOST_AT(0x5F23B4)
+    .byte 0x8D, 0x42, 0xF4              /* lea eax, [edx-0Ch] */
+    .byte 0x83, 0xF8, 0x14              /* cmp eax, 14h */
+    .byte 0x0F, 0x87                    /* ja 0x5F23D0 */
+    .long 0x5F23D0 - 0x5F23C0
+HOST_AT(0x5F23C0)
+    push edx
+    push ecx
+    call _HostFake_Actor_GetSkillMasteryLevelBody
+    add esp, 8
+    ret 4
+HOST_AT(0x5F23D0)
+    xor eax, eax
+    ret 4
+
 /* Menus that close themselves, then the host's code after a closing. */
 #define SELF_CLOSED(site)                                                 \
 HOST_ROUTINE(site);                                                       \
@@ -943,3 +1300,293 @@ SELF_CLOSED(0x5FB41C)
 SELF_CLOSED(0x5FB586)
 SELF_CLOSED(0x5FB615)
 SELF_CLOSED(0x5FB6D1)
+
+/* Three host functions that take an actor value as their first argument (ECX
+   their object) and answer the actor value they work with. Two of them begin
+   alike, loading the argument into EBX. */
+#define TAKES_ACTOR_VALUE_IN_EBX(address)                                 \
+    HOST_ROUTINE(address);                                                \
+    .byte 0x53;                         /* push ebx */                    \
+    .byte 0x8B, 0x5C, 0x24, 0x08;       /* mov ebx, [esp+8] */            \
+    .byte 0x56;                         /* push esi */                    \
+    HOST_AT((address) + 6);                                               \
+    .byte 0x8B, 0xF1;                   /* mov esi, ecx */                \
+    mov eax, ebx;                                                         \
+    pop esi;                                                              \
+    pop ebx;                                                              \
+    ret 4
+
+TAKES_ACTOR_VALUE_IN_EBX(0x65CA60)
+TAKES_ACTOR_VALUE_IN_EBX(0x65CB00)
+HOST_ROUTINE(0x65CB80)
+    .byte 0x8B, 0x44, 0x24, 0x04        /* mov eax, [esp+4] */
+    .byte 0x50                          /* push eax */
+HOST_AT(0x65CB85)
+    pop eax
+    ret 4
+
+/* The player's reset of every skill's advances (ECX the player). */
+HOST_ROUTINE(0x65D5E0)
+    .byte 0x33, 0xC0                    /* xor eax, eax */
+    lea edx, [ecx + 0x188]
+    mov ecx, 21
+1:  mov [edx], eax
+    add edx, 4
+    dec ecx
+    jnz 1b
+    ret
+
+/* The host's read of a player's array (ESI the player) for the skill whose
+   actor value is in `reg`, into ST(0); `otherwise` for any other value. */
+#define PLAYER_SKILL_READ(reg, offset, otherwise)                         \
+    lea ecx, [reg - 0x0C];                                                \
+    cmp ecx, 0x14;                                                        \
+    ja 1f;                                                                \
+    fld dword ptr [esi + reg * 4 + offset];                               \
+    jmp 2f;                                                               \
+1:  otherwise;                                                            \
+2:
+
+/* The player's skill experience (ECX the player, the actor value; a write takes
+   the new experience as a second argument): the player's own arrays of the 21
+   skills, 0.0 current and 1.0 required for any other value. */
+HOST_ROUTINE(0x65FA50)
+    push esi
+    mov esi, ecx
+    mov eax, [esp + 8]
+HOST_AT(0x65FA5C)
+    lea ecx, [eax - 0x0C]
+    cmp ecx, 0x14
+    ja 1f
+    fld dword ptr [esp + 0x0C]
+    fstp dword ptr [esi + eax * 4 + 0x100]
+1:
+HOST_AT(0x65FA7D)
+    pop esi
+    ret 8
+HOST_ROUTINE(0x65FA90)
+    push esi
+    mov esi, ecx
+    mov eax, [esp + 8]
+HOST_AT(0x65FA9E)
+    PLAYER_SKILL_READ(eax, 0x100, fldz)
+HOST_AT(0x65FABB)
+    pop esi
+    ret 4
+HOST_ROUTINE(0x65FAE0)
+    push esi
+    mov esi, ecx
+    mov eax, [esp + 8]
+HOST_AT(0x65FAF8)
+    PLAYER_SKILL_READ(eax, 0x774, fld1)
+HOST_AT(0x65FB12)
+    pop esi
+    ret 4
+
+/* Player::GetSkillProgress (ECX the player, the actor value): the answer in ST(0). */
+HOST_ROUTINE(0x65FCA0)
+    .globl _HostFake_Player_GetSkillProgress
+_HostFake_Player_GetSkillProgress:
+    push dword ptr [esp + 4]
+    push ecx
+    call _HostFake_Player_GetSkillProgressBody
+    add esp, 8
+    ret 4
+
+/* Player::UpdateSkill (ECX the player, the actor value): the host's check that it
+   is a built-in skill (0x663C5A, the jump at 0x663C60), the actor value kept at
+   ESP+10h and the skill form looked up (0x663C68), then the required experience
+   computed and stored in the player's array (0x663D1D). */
+HOST_ROUTINE(0x663C50)
+    .globl _HostFake_Player_UpdateSkill
+_HostFake_Player_UpdateSkill:
+    .byte 0x83, 0xEC, 0x14              /* sub esp, 14h */
+    .byte 0x56                          /* push esi */
+    .byte 0x8B, 0xF1                    /* mov esi, ecx */
+    .byte 0x8B, 0x44, 0x24, 0x1C        /* mov eax, [esp+1Ch] */
+HOST_AT(0x663C5A)
+    .byte 0x8D, 0x48, 0xF4              /* lea ecx, [eax-0Ch] */
+    .byte 0x83, 0xF9, 0x14              /* cmp ecx, 14h */
+HOST_AT(0x663C60)
+    .byte 0x0F, 0x87                    /* ja 0x663D24 */
+    .long 0x663D24 - 0x663C66
+HOST_AT(0x663C68)
+    .byte 0x89, 0x84, 0x24, 0x10, 0x00, 0x00, 0x00  /* mov [esp+10h], eax */
+    SKILL_FORM_OF(eax)
+HOST_AT(0x663C86)
+    push eax
+    push dword ptr [esp + 0x14]
+    push esi
+    call _HostFake_Player_UpdateSkillBody
+    add esp, 12
+    mov eax, [esp + 0x10]
+HOST_AT(0x663D1D)
+    .byte 0xD9, 0x9C, 0x86, 0x74, 0x07, 0x00, 0x00  /* fstp dword ptr [esi+eax*4+774h] */
+HOST_AT(0x663D24)
+    pop esi
+    add esp, 0x14
+    ret 4
+
+/* The host's loop over the 21 skills, as it stands at four sites: the player's
+   skill update for each built-in skill. 27 bytes. */
+#define PER_SKILL_LOOP                                                    \
+    .byte 0xBF, 0x0C, 0x00, 0x00, 0x00; /* mov edi, 0Ch */                \
+1:  .byte 0x57;                         /* push edi */                    \
+    .byte 0x8B, 0x0D; .long 0xB333C4;   /* mov ecx, [0xB333C4] */         \
+    call 0x663C50;                      /* Player::UpdateSkill */         \
+    .byte 0x47;                         /* inc edi */                     \
+    .byte 0x83, 0xFF, 0x21;             /* cmp edi, 21h */                \
+    .byte 0x0F, 0x8C; .long 1b - . - 4  /* jl 1b */
+
+/* Player::UpdateSkills (ECX the player). */
+HOST_ROUTINE(0x6670C0)
+    .globl _HostFake_Player_UpdateSkills
+_HostFake_Player_UpdateSkills:
+    push esi
+    push edi
+    mov esi, ecx
+HOST_AT(0x6670C6)
+    PER_SKILL_LOOP
+    push esi
+    call _HostFake_Player_UpdateSkillsBody
+    add esp, 4
+    pop edi
+    pop esi
+    ret
+
+/* The player's reset of every skill's experience (ECX the player). */
+HOST_ROUTINE(0x668060)
+    push esi
+    mov esi, ecx
+HOST_AT(0x66806A)
+    .byte 0x33, 0xC0                    /* xor eax, eax */
+    lea ecx, [esi + 0x130]
+    mov edx, 21
+1:  mov [ecx], eax
+    add ecx, 4
+    dec edx
+    jnz 1b
+    pop esi
+    ret
+
+/* The player's gain of skill experience (ECX the player, the actor value, the
+   amount): the current experience read (0x6680A9, the actor value in EAX), the
+   new one kept at ESP+14h and written (0x668108, the actor value in ECX). */
+HOST_ROUTINE(0x668090)
+    push esi
+    push edi
+    sub esp, 0x18
+    mov esi, ecx
+    mov edi, [esp + 0x24]
+    mov eax, edi
+HOST_AT(0x6680A9)
+    PLAYER_SKILL_READ(eax, 0x100, fldz)
+HOST_AT(0x6680CC)
+    fadd dword ptr [esp + 0x28]
+    fstp dword ptr [esp + 0x14]
+    mov ecx, edi
+HOST_AT(0x668108)
+    lea eax, [ecx - 0x0C]
+    cmp eax, 0x14
+    ja 1f
+    fld dword ptr [esp + 0x14]
+    fstp dword ptr [esi + ecx * 4 + 0x100]
+1:
+HOST_AT(0x668129)
+    add esp, 0x18
+    pop edi
+    pop esi
+    ret 8
+
+/* The player's advance of a skill (ECX the player, the actor value in EDX). */
+HOST_ROUTINE(0x668180)
+    push esi
+    mov esi, ecx
+    mov edx, [esp + 8]
+HOST_AT(0x66818D)
+    lea eax, [edx - 0x0C]
+    cmp eax, 0x14
+    ja 1f
+    inc dword ptr [esi + edx * 4 + 0x158]
+1:
+HOST_AT(0x66819C)
+    pop esi
+    ret 4
+
+/* The skill form of an actor value (the actor value as argument, removed). */
+HOST_ROUTINE(0x668B00)
+    mov eax, [esp + 4]
+    SKILL_FORM_OF(eax)
+    ret 4
+
+/* The player's use of a skill (ECX the player, the actor value, in EBP and EBX):
+   its skill form (0x668B53) and current experience (0x668B80) go to the host's
+   use of it; then, unless the player's byte at +0x6E5 is set (0x668BE7), the form
+   is looked up again (0x668C4A) for the rest of the use. */
+HOST_ROUTINE(0x668B30)
+    push ebx
+    push ebp
+    push esi
+    push edi
+    mov esi, ecx
+    mov ebp, [esp + 0x14]
+    mov ebx, ebp
+HOST_AT(0x668B53)
+    SKILL_FORM_OF(ebp)
+HOST_AT(0x668B6A)
+    mov edi, eax
+HOST_AT(0x668B80)
+    PLAYER_SKILL_READ(ebp, 0x100, fldz)
+HOST_AT(0x668B97)
+    push ecx
+    fstp dword ptr [esp]
+    push edi
+    push ebp
+    push esi
+    call _HostFake_Player_UseSkill
+    add esp, 16
+HOST_AT(0x668BE7)
+    .byte 0x80, 0xBE, 0xE5, 0x06, 0x00, 0x00, 0x00  /* cmp byte ptr [esi+6E5h], 0 */
+HOST_AT(0x668BEE)
+    jne 3f
+HOST_AT(0x668C4A)
+    .byte 0x53                          /* push ebx */
+    call 0x668B00
+HOST_AT(0x668C50)
+    push eax
+    push esi
+    call _HostFake_Player_UseSkillForm
+    add esp, 8
+3:  pop edi
+    pop esi
+    pop ebp
+    pop ebx
+    ret 4
+
+/* Two more of the host's per-skill loops (ECX the player). */
+HOST_ROUTINE(0x66A3A0)
+    push esi
+    push edi
+    mov esi, ecx
+HOST_AT(0x66A3A7)
+    PER_SKILL_LOOP
+    pop edi
+    pop esi
+    ret
+HOST_ROUTINE(0x66A460)
+    push esi
+    push edi
+    mov esi, ecx
+HOST_AT(0x66A470)
+    PER_SKILL_LOOP
+    pop edi
+    pop esi
+    ret
+HOST_ROUTINE(0x66C220)
+    PER_SKILL_LOOP
+    ret
+
+/* The host's own setter of a skill form's editor ID: the game keeps none. */
+HOST_ROUTINE(0x6FDFF0)
+    mov al, 1
+    ret 4

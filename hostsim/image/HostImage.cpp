@@ -7,6 +7,7 @@
 
 #include "fakes/MenuTables.h"
 #include "fakes/GameData.h"
+#include "fakes/SkillHost.h"
 #include "fakes/Tiles.h"
 #include "fakes/UI.h"
 
@@ -74,6 +75,7 @@ bool Prepare() {
     if (!laid) {
         if (!Protect(kRangeStart, kRangeEnd, PAGE_EXECUTE_READWRITE) || !LayJumps()) return false;
         HostSim::Tiles::LayHostData();
+        HostSim::SkillHost::LayTables();
         if (!HostSim::MenuTables::Lay()) return false;
         FlushInstructionCache(GetCurrentProcess(), reinterpret_cast<void*>(kRangeStart), kRangeEnd - kRangeStart);
         laid = true;

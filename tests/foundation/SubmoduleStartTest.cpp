@@ -85,8 +85,9 @@ std::vector<std::string> FirstStartLog(const char* submodule, int editorFlag) {
         std::snprintf(line, sizeof line, "\tRegistering command '%s' w/ opcode %04X", command.name, command.opcode);
         expected.push_back(line);
     }
-    if (editorFlag == 0) {  // the game: the menu fixes, then the tile engine's patches
-        for (const char* line : {"Patched default faction rank text to None\x7F",
+    if (editorFlag == 0) {  // the game: the extra skills stay out without the other plugin; the menu fixes; the tile engine's patches
+        for (const char* line : {R"(Checking Ovarix\.\.\.)", "\tCould not find OvarixProbeF command",
+                                 "Patched default faction rank text to None\x7F",
                                  "UIMessage duration fixed with default length of 3 seconds",
                                  R"(Patched item template names\.)", "HUD Active Effects limit set to 8",
                                  R"(GenericMenu preparement\.\.\.)", "GenericMenu Good-To-Go!",

@@ -107,10 +107,11 @@ const Variant kVariants[] = {
      LogWithout({}, {"Patched default faction rank text to \x7F"}, 0)},
 };
 
-// The Game.log lines the menu fixes wrote, in order.
+// The Game.log lines the menu fixes wrote, in order: after the commands and the
+// extra skills' step (its first line and those indented under it), before the tiles.
 std::vector<std::string> MenuLines(const std::string& log) {
     std::vector<std::string> lines;
-    bool inside = false;
+    bool inside = false, skills = false;
     size_t start = 0;
     while (start < log.size()) {
         size_t end = log.find('\n', start);
@@ -120,7 +121,10 @@ std::vector<std::string> MenuLines(const std::string& log) {
         start = end + 1;
         if (line == "Registering Commands....") inside = true;
         if (Contains(line, "Super-Awesome-Tile-System")) break;
-        if (inside && !Contains(line, "Registering command") && line != "Registering Commands....") lines.push_back(line);
+        if (line == "Checking Ovarix...") skills = true;
+        else if (skills && (line.empty() || line[0] != '\t')) skills = false;
+        if (inside && !skills && !Contains(line, "Registering command") && line != "Registering Commands....")
+            lines.push_back(line);
     }
     return lines;
 }

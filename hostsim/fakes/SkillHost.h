@@ -1,0 +1,29 @@
+#pragma once
+// The host around the extra skills' sites, as the simulator plays it: the rests of
+// the host routines laid at those sites (hostsim/game/HostRoutines.S) record
+// their calls in the game-data journal; the skill forms' virtual table and the
+// table slot at 0xA44458 are laid at start; a skill record's subrecords are read
+// from a list a test sets.
+#include <cstdint>
+#include <vector>
+
+namespace HostSim::SkillHost {
+
+// The host's routines a test or the data set runs, at their addresses.
+namespace Routine {
+constexpr uint32_t AddForm = 0x44DBA0;      // (ECX the data handler, the form) -> AL
+constexpr uint32_t ClearData = 0x449320;    // (ECX the data handler)
+constexpr uint32_t LinkForms = 0x44FA00;    // (ECX the data handler)
+constexpr uint32_t ReloadForms = 0x462DC0;  // (the flag byte) -> 1 set, 2 not
+}  // namespace Routine
+
+constexpr uint32_t kSkillTable = 0xA54EFC;  // the skill forms' virtual table
+constexpr uint32_t kHostEditorIDSetter = 0x6FDFF0;
+
+// Lays the skill forms' table and the slot at 0xA44458 (while the image is writable).
+void LayTables();
+// The subrecord types a skill record's reading meets, in order; then 0, the end.
+void SetSubrecords(const std::vector<uint32_t>& types);
+uint32_t TakeSubrecord();
+
+}  // namespace HostSim::SkillHost

@@ -1,0 +1,24 @@
+#pragma once
+// Three functions of the other plugin and three of the host take an actor value
+// as their first argument; these hooks let them take a short code there too.
+#include <cstdint>
+#include <span>
+
+#include "patch/PatchTable.h"
+
+namespace ZEL::XSkills {
+
+// The peer's three rows (B, C, A, at their module offsets) and the host's three
+// (D, E, F), in the order they are written.
+std::span<const Patch::Row> ShortCodeHookRows();
+// The peer's addresses as they are used: offsets into its module until
+// InstallShortCodeHooks makes them absolute, once (0 when the module is unknown).
+struct PeerAddresses {
+    uint32_t sites[3];
+    uint32_t continuations[3];
+};
+const PeerAddresses& ShortCodeHookPeerAddresses();
+// Writes the six hooks, a peer row skipped when its address is 0.
+void InstallShortCodeHooks();
+
+}  // namespace ZEL::XSkills
