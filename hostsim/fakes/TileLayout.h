@@ -40,18 +40,28 @@ struct Operator {
     uint16_t opcode;
     uint8_t isString;
     uint8_t pad;
-    Operator* nextReader;  // ref: the next reference operator that reads the same source value
-    uint32_t kind;         // OperandKind
+    uint32_t unused;  // 0
+    uint32_t kind;    // OperandKind
 };
 
 struct Tile;
+
+// One reader of a value: a record naming a reference operator that reads it. A
+// value's +0x14 holds a head record (no operator) from which the readers chain
+// through +0x14.
+struct Reader {
+    Operator* node;
+    uint32_t unused[4];
+    Reader* next;  // +0x14
+};
+static_assert(sizeof(Reader) == 0x18);
 
 struct Value {
     Tile* owner;
     float number;
     String text;
     Operator* operators;
-    Operator* firstReader;  // +0x14 the reference operators that read this value
+    Reader* readers;  // +0x14 the reference operators that read this value
     uint16_t trait;
     uint8_t numeric;
     uint8_t placeholder;

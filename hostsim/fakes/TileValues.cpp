@@ -39,12 +39,14 @@ Value* GetOrCreateValue(Tile* tile, uint32_t trait) {
 void LeaveReaders(Operator* node) {
     auto* source = static_cast<Value*>(node->operand);
     if (!source) return;
-    for (Operator** link = &source->firstReader; *link; link = &(*link)->nextReader)
-        if (*link == node) {
-            *link = node->nextReader;
+    if (!source->readers) return;
+    for (Reader** link = &source->readers->next; *link; link = &(*link)->next)
+        if ((*link)->node == node) {
+            Reader* reader = *link;
+            *link = reader->next;
+            HostFake_Heap_Free(reader);
             break;
         }
-    node->nextReader = nullptr;
 }
 
 void FreeOperatorsAfter(Operator* head) {
@@ -61,13 +63,13 @@ void FreeOperatorsAfter(Operator* head) {
 void ReleaseValue(Value* value) {
     if (!value) return;
     // Its readers read nothing from now on.
-    for (Operator* reader = value->firstReader; reader;) {
-        Operator* next = reader->nextReader;
-        reader->operand = nullptr;
-        reader->nextReader = nullptr;
+    for (Reader* reader = value->readers; reader;) {
+        Reader* next = reader->next;
+        if (reader->node) reader->node->operand = nullptr;  // the head has none
+        HostFake_Heap_Free(reader);
         reader = next;
     }
-    value->firstReader = nullptr;
+    value->readers = nullptr;
     if (value->operators) {
         FreeOperatorsAfter(value->operators);
         HostFake_Heap_Free(value->operators);
@@ -177,11 +179,11 @@ void __thiscall HostFake_TileValue_AddFloatOperator(Value* value, float operand,
     std::memcpy(&node->operand, &operand, sizeof(float));
     node->opcode = static_cast<uint16_t>(opcode);
     node->kind = kFloatOperand;
+    UpdateThroughHost(value, false);
 }
 
 // The operator reads the source tile's trait (a value made when the tile has
-// none), and joins that value's readers. Adding evaluates nothing: the reader
-// evaluates a trait once its operators are in.
+// none), and joins that value's readers. Adding an operator evaluates the value.
 void __thiscall HostFake_TileValue_AddRefOperator(Value* value, Tile* source, uint32_t trait, uint32_t opcode) {
     Operator* node = AppendOperator(value);
     if (!node) return;
@@ -190,9 +192,17 @@ void __thiscall HostFake_TileValue_AddRefOperator(Value* value, Tile* source, ui
     node->opcode = static_cast<uint16_t>(opcode);
     node->kind = kRefOperand;
     if (read) {
-        node->nextReader = read->firstReader;
-        read->firstReader = node;
+        if (!read->readers) {
+            read->readers = static_cast<Reader*>(HostFake_Heap_Allocate(sizeof(Reader)));
+            std::memset(read->readers, 0, sizeof(Reader));
+        }
+        auto* reader = static_cast<Reader*>(HostFake_Heap_Allocate(sizeof(Reader)));
+        std::memset(reader, 0, sizeof(Reader));
+        reader->node = node;
+        reader->next = read->readers->next;
+        read->readers->next = reader;
     }
+    UpdateThroughHost(value, false);
 }
 
 }  // extern "C"

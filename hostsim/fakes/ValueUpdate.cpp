@@ -58,8 +58,9 @@ namespace HostSim::Tiles::Internal {
 void UpdateReaders(Value* value, bool notify) {
     if (!value || g_readerDepth >= kReaderDepthLimit) return;
     ++g_readerDepth;
-    for (Operator* reader = value->firstReader; reader; reader = reader->nextReader) {
-        Operator* head = reader;
+    for (Reader* reader = value->readers ? value->readers->next : nullptr; reader; reader = reader->next) {
+        Operator* head = reader->node;
+        if (!head) continue;
         while (head->previous) head = head->previous;
         if (auto* owner = static_cast<Value*>(head->operand)) UpdateThroughHost(owner, notify);
     }

@@ -200,8 +200,8 @@ HOST_AT(0x58BAAC)                       /* the jump table over codes 5000..5007 
     .long 0x58B880, 0x58B86D, 0x58B972, 0x58B972, 0x58B972, 0x58B972, 0x58B972, 0x58B890
 
 /* Tile::Value::Update (the value in ECX, notify as argument): the chain behind
-   the head node, one operator at a time, on a number kept in the value itself
-   (EBX points at it). The frame: the opcode at ESP+14h, the operand number at
+   the head node, one operator at a time, on the value's own number (EBX points
+   at it), which a chain computes from 0. The frame: the opcode at ESP+14h, the operand number at
    ESP+1Ch (the new number after an operator), the node at ESP+28h, the list of
    numbers saved by open groups at ESP+34h, the operand's source value at ESP+44h,
    the value at ESP+50h. The operand comes from the node (a number, or the source
@@ -227,8 +227,12 @@ _HostFake_TileValue_Update:
     call _HostFake_NumberList_Init
     add esp, 4
     lea ebx, [esi + 4]
-    cmp dword ptr [esi + 0x10], 0
+    mov eax, [esi + 0x10]
+    test eax, eax
     je 0x58C85F
+    cmp dword ptr [eax + 4], 0          /* a chain computes the number from 0 */
+    je 0x58BF92
+    mov dword ptr [ebx], 0
 HOST_AT(0x58BF92)
     .byte 0x8B, 0x46, 0x10              /* mov eax, [esi+10h] */
     .byte 0x8B, 0x40, 0x04              /* mov eax, [eax+4] */

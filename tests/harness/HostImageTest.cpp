@@ -160,8 +160,8 @@ struct RoutineRun {
     const uint32_t* ecxAfterPrepare = nullptr;
 };
 
-// A value on a host tile with a numeric chain and a group: 2, then add 3, then a
-// group (copy 10, sub 4) subtracted: 5 - 6 = -1.
+// A value on a host tile with a numeric chain and a group, from 0: add 3, then a
+// group (copy 10, sub 4) subtracted: 3 - 6 = -3.
 void* g_tile = nullptr;
 uint32_t g_value = 0;
 void LayValueChain() {
@@ -227,7 +227,7 @@ TEST_F(PatchRows, TheLaidSitesHoldTheHostsInstructionsAndReplayingThemChangesNot
          [](const Exit&) { HostSim::Heap::Free(reinterpret_cast<void*>(WordAt(8))); }, true},  // the value's text
         {"value updated", 0x58BEE0, {}, {1}, LayValueChain,
          [](const Exit&) {
-             EXPECT_EQ(HostSim::Tiles::FloatOf(g_tile, TileTrait::User0), -1.0f);
+             EXPECT_EQ(HostSim::Tiles::FloatOf(g_tile, TileTrait::User0), -3.0f);
              HostSim::Tiles::DestroyTile(g_tile);
              g_tile = nullptr;
          },

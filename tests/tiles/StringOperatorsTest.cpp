@@ -84,20 +84,24 @@ struct Chain {
     float expected;  // the host's own number
 };
 
+// The start number is overwritten: a chain computes its value from 0.
 const Chain kChains[] = {
-    {"add", 2, {{Step::Number, TileOperator::Add, 3}}, 5},
+    {"add", 2, {{Step::Number, TileOperator::Add, 3}}, 3},
     {"copy from a reference, then sub", 0,
      {{Step::Reference, TileOperator::Copy}, {Step::Number, TileOperator::Subtract, 1.5f}}, 2.5f},
     {"a group subtracted", 10,
-     {{Step::Open, 0}, {Step::Number, TileOperator::Copy, 4}, {Step::Number, TileOperator::Add, 2},
-      {Step::Close, TileOperator::Subtract}},
+     {{Step::Number, TileOperator::Copy, 10}, {Step::Open, 0}, {Step::Number, TileOperator::Copy, 4},
+      {Step::Number, TileOperator::Add, 2}, {Step::Close, TileOperator::Subtract}},
      4},
     {"nested groups", 1,
-     {{Step::Open, 0}, {Step::Number, TileOperator::Copy, 5}, {Step::Open, 0}, {Step::Reference, TileOperator::Copy},
-      {Step::Close, TileOperator::Subtract}, {Step::Close, TileOperator::Add}},
+     {{Step::Number, TileOperator::Copy, 1}, {Step::Open, 0}, {Step::Number, TileOperator::Copy, 5},
+      {Step::Open, 0}, {Step::Reference, TileOperator::Copy}, {Step::Close, TileOperator::Subtract},
+      {Step::Close, TileOperator::Add}},
      2},
-    {"a group left open drops its number", 7, {{Step::Open, 0}, {Step::Number, TileOperator::Add, 2}}, 7},
-    {"codes the host lacks change nothing", 3, {{Step::Number, 35, 9}, {Step::Number, 101, 9}}, 3},
+    {"a group left open drops its number", 0,
+     {{Step::Number, TileOperator::Copy, 7}, {Step::Open, 0}, {Step::Number, TileOperator::Add, 2}}, 7},
+    {"codes the host lacks change nothing", 0,
+     {{Step::Number, TileOperator::Copy, 3}, {Step::Number, 35, 9}, {Step::Number, 101, 9}}, 3},
 };
 
 // A source tile's user1 holds 4 for the references.

@@ -1,0 +1,72 @@
+// Computed texts as a modder meets them: a menu file on disk read by the
+// simulated host through the real Brevint.dll and Plavik.dll, its values read
+// back with the tile commands at the simulator's console.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/Files.h"
+#include "support/GameFolder.h"
+
+namespace {
+
+bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+constexpr const char* kMenu =
+    "<menu name=\"Texts\"><class>1030</class>\n"
+    " <text name=\"label\"><user0>Iron</user0>"
+    "<string><copy src=\"me()\" trait=\"user0\"/><append>&nbsp;Sword</append></string></text>\n"
+    " <text name=\"price\"><user0>3.14159</user0>"
+    "<string><copy src=\"me()\" trait=\"user0\"/><tostring>%.2f</tostring></string></text>\n"
+    " <text name=\"hex\"><string><copy>255</copy><tostring>%05x</tostring></string></text>\n"
+    " <text name=\"unusable\"><string><copy>1</copy><tostring>%n%d</tostring></string></text>\n"
+    " <rect name=\"checks\"><user0>Iron Sword</user0>\n"
+    "  <user1><copy src=\"me()\" trait=\"user0\"/><incl>sword</incl></user1>\n"
+    "  <user2><copy src=\"me()\" trait=\"user0\"/><cmp>IRON SWORD</cmp></user2>\n"
+    "  <user3><length><copy src=\"me()\" trait=\"user0\"/></length></user3>\n"
+    "  <user4><copy>4</copy><add>abc</add></user4>\n"
+    "  <user5><copy>7</copy><tostring>5</tostring></user5>\n"
+    "  <user6><copy src=\"parent()\" trait=\"user8\"/><prepend></prepend></user6>\n"
+    " </rect>\n"
+    "</menu>\n";
+
+struct Case {
+    const char* line;
+    const char* result;
+};
+const Case kCases[] = {
+    {"tile_GetString \"label\\string\" 1030", "\"Iron Sword\""},
+    {"tile_GetString \"price\\string\" 1030", "\"3.14\""},
+    {"tile_GetString \"hex\\string\" 1030", "\"000ff\""},
+    {"tile_GetString \"unusable\\string\" 1030", "\" \""},  // the empty text's placeholder
+    {"tile_GetFloat \"checks\\user1\" 1030", "2"},
+    {"tile_GetFloat \"checks\\user2\" 1030", "2"},
+    {"tile_GetFloat \"checks\\user3\" 1030", "10"},
+    {"tile_GetFloat \"checks\\user4\" 1030", "4"},         // a text operand counts 0 for add
+    {"tile_GetFloat \"checks\\user5\" 1030", "7"},         // a numeric format leaves the value
+    {"tile_GetString \"checks\\user6\" 1030", "\" \""},
+};
+
+TEST(ComputedTextsInTheGame, AMenuFileComputesItsTexts) {
+    GameFolder game;
+    game.InstallBrevint();
+    game.InstallSubmodule(Built::Plavik(), "Plavik.dll");
+    game.WriteFile("Data\\Menus\\Texts_Menu.xml", kMenu);
+    std::string lines;
+    for (const Case& c : kCases) lines += std::string(c.line) + "\n";
+    game.WriteFile("lines.txt", lines);
+    TestProcess::Result run = game.RunGame("--menu=1030,Data\\Menus\\Texts_Menu.xml --script=lines.txt");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::string& out = run.output;
+    for (const Case& c : kCases) {
+        const std::string command(c.line, std::string(c.line).find(' '));
+        const std::string expected = "> " + std::string(c.line) + "\n[result] " + command + " >> " + c.result + "\n";
+        EXPECT_TRUE(Contains(out, expected)) << expected << "\n" << out;
+    }
+    EXPECT_FALSE(Contains(out, "heap error")) << out;
+    // The operators log nothing: the log holds the start's lines only.
+    for (const std::string& line : TestFiles::ReadLines(game.File("Data\\obse\\plugins\\Brevint\\Game.log")))
+        EXPECT_FALSE(Contains(line, "Evaluat") || Contains(line, "Operator") || Contains(line, "format")) << line;
+}
+
+}  // namespace
