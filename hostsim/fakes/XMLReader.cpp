@@ -135,6 +135,8 @@ void __cdecl HostFake_XML_ApplyValue(Tile* tile, TemplateItem* item) {
     const char* text = item->text.data;
     if (!text || !*text || item->value != 0.0f) {
         reinterpret_cast<void(__thiscall*)(Tile*, uint32_t, float)>(kTileSetFloat)(tile, item->code, item->value);
+        if (item->code == kMenuClassTrait && tile->menu && TypeOf(tile) == TileType::Menu)
+            HostSim::UI::SetMenuType(tile->menu, static_cast<uint32_t>(item->value));
         return;
     }
     SetStringThroughHost(GetOrCreateValue(tile, item->code), text);
@@ -205,14 +207,19 @@ Tile* __thiscall HostFake_Tile_ReadXML(Tile* receiver, const char* path) {
     }
     using ParseTiles = Tile*(__thiscall*)(Tile*, Template*);
     Tile* first = reinterpret_cast<ParseTiles>(kParseTiles)(receiver, templ);
+    // The menu exists while its values are applied, as in the game; its type
+    // comes with its class value.
+    const bool menuTile = first && TypeOf(first) == TileType::Menu && !first->menu;
+    if (menuTile) {
+        first->menu = owner;
+        owner->tile = first;
+    }
     reinterpret_cast<void(__thiscall*)(Template*, uint32_t)>(kApplyValues)(templ, 0);
     current = outer;
 
     FreeTemplateItems(templ);
     HostFake_Heap_Free(templ);
-    if (first && TypeOf(first) == TileType::Menu && !first->menu) {
-        first->menu = owner;
-        owner->tile = first;
+    if (menuTile) {
         HostSim::UI::SetMenuType(owner, static_cast<uint32_t>(HostFake_Tile_GetFloat(first, kMenuClassTrait)));
     } else {
         FreeOwnedTemplates(owner);

@@ -64,9 +64,15 @@ TEST(ComputedTextsInTheGame, AMenuFileComputesItsTexts) {
         EXPECT_TRUE(Contains(out, expected)) << expected << "\n" << out;
     }
     EXPECT_FALSE(Contains(out, "heap error")) << out;
-    // The operators log nothing: the log holds the start's lines only.
-    for (const std::string& line : TestFiles::ReadLines(game.File("Data\\obse\\plugins\\Brevint\\Game.log")))
-        EXPECT_FALSE(Contains(line, "Evaluat") || Contains(line, "Operator") || Contains(line, "format")) << line;
+    // The operators log nothing: after the tile engine's last start line only the
+    // detach at the end.
+    const auto log = TestFiles::ReadLines(game.File("Data\\obse\\plugins\\Brevint\\Game.log"));
+    size_t engine = 0;
+    for (size_t i = 0; i < log.size(); ++i)
+        if (Contains(log[i], "Code >> locusrotation")) engine = i;
+    ASSERT_NE(engine, 0u);
+    for (size_t i = engine + 1; i < log.size(); ++i) EXPECT_TRUE(log[i].find_first_not_of(" \t\r") == std::string::npos || Contains(log[i], "Detaching Submodule"))
+            << log[i];
 }
 
 }  // namespace
