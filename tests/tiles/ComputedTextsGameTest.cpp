@@ -1,6 +1,7 @@
-// Computed texts as a modder meets them: a menu file on disk read by the
-// simulated host through the real Brevint.dll and Plavik.dll, its values read
-// back with the tile commands at the simulator's console.
+// Computed texts and tile behaviours as a modder meets them: a menu file on disk
+// read by the simulated host through the real Brevint.dll and Plavik.dll, its
+// values read back with the tile commands and its systems driven by the
+// simulator's input and event lines.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -73,6 +74,40 @@ TEST(ComputedTextsInTheGame, AMenuFileComputesItsTexts) {
     ASSERT_NE(engine, 0u);
     for (size_t i = engine + 1; i < log.size(); ++i) EXPECT_TRUE(log[i].find_first_not_of(" \t\r") == std::string::npos || Contains(log[i], "Detaching Submodule"))
             << log[i];
+}
+
+// A scroll list and a drag grid, one of them asked for through a request that a
+// tile's trait 4008 reads; each event line shows the program's writes in order.
+TEST(TileBehavioursInTheGame, AScrollListAndADragGrid) {
+    GameFolder game;
+    game.InstallBrevint();
+    game.InstallSubmodule(Built::Plavik(), "Plavik.dll");
+    game.WriteFile("Data\\Menus\\Grid_Menu.xml",
+                   "<menu name=\"Grid\"><class>1030</class><user3>&Scroll;</user3>\n"
+                   " <rect name=\"list\"><clicks><copy src=\"parent()\" trait=\"user3\"/></clicks></rect>\n"
+                   " <rect name=\"hidden\"><visible>&false;</visible><clicks>&Scroll;</clicks></rect>\n"
+                   " <rect name=\"grid\"><x>100</x><y>50</y>\n"
+                   "  <rect name=\"cells\"><clicks>&DragRect;</clicks><user11>25</user11><user12>0</user12></rect>\n"
+                   "  <rect name=\"bar\"><clicks>&DragHorizontal;</clicks><user8>25</user8></rect>\n"
+                   " </rect>\n"
+                   "</menu>\n");
+    game.WriteFile("lines.txt",
+                   "@wheel 240\n@scroll 1030 0 0\n@cursor -465 390\n@drag 1030 grid\\cells\n"
+                   "@drag 1030 grid\\bar\n@drag 1030 grid\n");
+    TestProcess::Result run = game.RunGame("--menu=1030,Data\\Menus\\Grid_Menu.xml --script=lines.txt");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::string& out = run.output;
+    for (const char* expected : {
+             "> @scroll 1030 0 0\n[host] list trait 4019 := -2\n[host] list trait 4019 := 0\n[host] ClassMenu scroll",
+             // a row step of 0 writes no row
+             "> @drag 1030 grid\\cells\n[host] cells trait 4027 := -1e+06\n[host] cells trait 4027 := 3\n"
+             "[host] cells trait 4027 := 0\n[host] ClassMenu drag",
+             "> @drag 1030 grid\\bar\n[host] bar trait 4023 := -1e+06\n[host] bar trait 4023 := 3\n"
+             "[host] bar trait 4023 := 0\n[host] ClassMenu drag",
+             "> @drag 1030 grid\n[host] ClassMenu drag"})
+        EXPECT_TRUE(Contains(out, expected)) << expected << "\n" << out;
+    EXPECT_FALSE(Contains(out, "hidden trait")) << out;
+    EXPECT_FALSE(Contains(out, "heap error")) << out;
 }
 
 }  // namespace
