@@ -24,3 +24,25 @@ void OnActiveTileChanged(HookContext& context);
 void OnValueSetString(HookContext& context);
 
 }  // namespace ZEL::Tiles::Hooks
+
+// The string operators' sites inside the host's value update (0x58BEE0), where
+// the value is at ESP+0x50.
+namespace ZEL::Tiles::Hooks {
+// Site 21: the evaluation starts (EBX the result slot, ESP+0x34 the group list, ESP+0x1C the operand number).
+void BeginValueEvaluationAtSite(HookContext& context);
+// Site 24: the node in EDX; its code as 16 bits into EBP, its number onto the x87 stack.
+void LoadOperatorCode(HookContext& context);
+// Sites 17 and 18: a group starts, a group ends.
+void PushOperatorGroup(HookContext& context);
+void PopOperatorGroup(HookContext& context);
+// Site 16: the opcode at ESP+0x14, the node at ESP+0x28, the source value at ESP+0x44.
+void EvaluateStringOperatorAtSite(HookContext& context);
+// Sites 19 and 20: the number compared on top of the x87 stack, the new one below it.
+void StoreNumericResultAtSite(HookContext& context);
+// Site 22: the evaluation ends.
+void FinishValueUpdateAtSite(HookContext& context);
+// Site 23: the tile in EBP, the trait in EBX, the template item in ESI.
+void AddItemOperatorAtSite(HookContext& context);
+// Site 25: the node in EAX, EDI the word written over it.
+void FreeOperator(HookContext& context);
+}  // namespace ZEL::Tiles::Hooks

@@ -51,6 +51,30 @@ const Row kOperators[] = {
     {.site = 0x58FDEC, .kind = Kind::Bytes, .bytes = {0x89}},
     // Then the host's cmp [ebp+4], bl ; push esi ; push edi.
     {.site = 0x58DA77, .handler = OnTileDestroyed, .continuation = 0x58DA7C, .replay = {0x38, 0x5D, 0x04, 0x56, 0x57}},
+    // The string operators inside the host's value update (0x58BEE0). Two numbers
+    // are on the x87 stack at 16 to 20; 16 drops them when the host's own
+    // evaluation is skipped, 19 and 20 take both, 17 and 18 replay the two pops.
+    {.site = 0x58C33E, .handler = EvaluateStringOperatorAtSite, .continuation = 0x58C411, .x87 = true},
+    // push ebx ; lea ecx, [esp+38h] ; fstp st(0) ; fstp st(0).
+    {.site = 0x58C04C, .handler = PushOperatorGroup, .continuation = 0x58C055,
+     .replay = {0x53, 0x8D, 0x4C, 0x24, 0x38, 0xDD, 0xD8, 0xDD, 0xD8}, .x87 = true, .room = 9},
+    // mov ebp, [edx+8] ; mov edx, [esp+38h] ; fstp st(0) ; fstp st(0).
+    {.site = 0x58C01A, .handler = PopOperatorGroup, .continuation = 0x58C025,
+     .replay = {0x8B, 0x6A, 0x08, 0x8B, 0x54, 0x24, 0x38, 0xDD, 0xD8, 0xDD, 0xD8}, .x87 = true, .room = 11},
+    // The host's store of a number (fstp st(0) ; fstp [ebx] ; jmp) is the handler's.
+    {.site = 0x58C798, .handler = StoreNumericResultAtSite, .continuation = 0x58C82B, .x87 = true, .room = 9},
+    {.site = 0x58C7BA, .handler = StoreNumericResultAtSite, .continuation = 0x58C82B, .x87 = true, .room = 9},
+    // Then mov eax, [esi+10h] ; mov eax, [eax+4].
+    {.site = 0x58BF92, .handler = BeginValueEvaluationAtSite, .continuation = 0x58BF98,
+     .replay = {0x8B, 0x46, 0x10, 0x8B, 0x40, 0x04}, .room = 6},
+    // The host's own end (the open groups' numbers) is the handler's.
+    {.site = 0x58C85F, .handler = FinishValueUpdateAtSite, .continuation = 0x58C898},
+    // The host's numeric operator from an action item (push ebx ; mov ecx, ebp ; call ...) is the handler's.
+    {.site = 0x58D0F8, .handler = AddItemOperatorAtSite, .continuation = 0x58D1A0, .room = 8},
+    // The host's mov ebp, [edx+0Ch] ; fld dword [edx+8] ; xor edi, edi, the code read as 16 bits.
+    {.site = 0x58BFBC, .handler = LoadOperatorCode, .continuation = 0x58BFC4, .x87 = true, .room = 8},
+    // The host's clearing of the node and its call of Heap::Free are the handler's.
+    {.site = 0x589C27, .handler = FreeOperator, .continuation = 0x589C3B, .room = 20},
 };
 
 // The reference switch: every branch continues at 0x58B972 with the tile in EBX.

@@ -1,33 +1,163 @@
 #include "TileSysManager.h"
 
-#include <cstdint>
+#include <new>
 
-#include "log/ModuleLog.h"
+#include "MenuEventHooks.h"
+#include "MenuEventType.h"
+#include "MenuInfo.h"
+#include "host/HostConstants.h"
+#include "model/Menu.h"
+#include "model/Tile.h"
+#include "model/TileValue.h"
+#include "model/TileValueOperator.h"
 
 namespace ZEL::TileSysManager {
 namespace {
-// Tiles are logged by address, the same in every C run time.
-uint32_t Address(const Tile* tile) { return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(tile)); }
-}  // namespace
 
-bool CreateSys(Tile* tile, uint32_t kind) {
-    LOG(LogLevel::Debug, "ZEL::TileSysManager::CreateSys", "CreateSys(%08X, %u)", Address(tile), kind);
-    return false;
+using Menus::MenuEventType;
+
+// The module's own instance; its arrays let go of their storage at unload, not of the systems.
+struct Manager {
+    std::vector<TileSys*> systems;
+    std::vector<TileSys*> pending;
+};
+Manager g_manager;
+
+void Subscribe(MenuEventType event, Tile* tile) { Menus::Hooks::InstallEventHookForMenu(event, tile->GetMenu()); }
+
+// CreateSys's steps 2..4, also for the tiles a request reaches.
+bool MakeSystem(Tile* tile, uint32_t kind) {
+    if (!tile || kind < kFirstRequest || kind > kLastRequest) return false;
+    TileSys* sys = nullptr;
+    switch (kind) {
+        case Scroll:
+            Subscribe(Menus::OnScroll, tile);
+            sys = new (std::nothrow) ScrollSys(tile);
+            break;
+        case FocusBox:
+            Subscribe(Menus::OnMouseover, tile);
+            sys = new (std::nothrow) FocusBoxSys(tile);
+            break;
+        case TextEdit:
+            return false;  // text fields come with the text-edit box
+        default:
+            Subscribe(Menus::OnDrag, tile);
+            sys = new (std::nothrow) DragSys(tile, static_cast<uint8_t>(kind - kFirstDragRequest));
+            break;
+    }
+    if (!sys) return false;  // the subscription stays
+    tile->ownFlags |= TileFlag::HasBehaviours;
+    g_manager.systems.push_back(sys);
+    return true;
 }
 
+TileSys* FirstMatch(const SysFilter& filter) {
+    for (TileSys* sys : g_manager.systems)
+        if (filter.Matches(sys)) return sys;
+    return nullptr;
+}
+
+}  // namespace
+
+std::vector<TileSys*>& Systems() { return g_manager.systems; }
+std::vector<TileSys*>& Pending() { return g_manager.pending; }
+
+bool SysFilter::Matches(const TileSys* sys) const {
+    if (!sys) return false;
+    if (kind && kind != sys->kind) return false;
+    Tile* own = sys->tile;
+    if (tile && tile != own && !((flags & ChildOfTile) && own && own->parent == tile)) return false;
+    if (menu || menuType) {
+        Menu* ofTile = own ? own->GetMenu() : nullptr;
+        if (menu && menu != ofTile) return false;
+        if (!menu && (!ofTile || ofTile->menuType != menuType)) return false;
+    }
+    if ((flags & Visible) && !Tile::IsVisible(own)) return false;
+    if ((flags & Passes4041) && !(own && own->PassesTrait4041())) return false;
+    if ((flags & Active) && !sys->active) return false;
+    return true;
+}
+
+bool CreateSys(Tile* tile, uint32_t kind) { return MakeSystem(tile, kind); }
+
 bool AddValueSys(Tile* tile, uint32_t kind, uint32_t trait) {
-    LOG(LogLevel::Debug, "ZEL::TileSysManager::AddValueSys", "AddValueSys(%08X, %u, %u)", Address(tile), kind, trait);
-    return false;
+    auto* request = new (std::nothrow) ValueSys(tile, trait, kind);
+    if (!request) return false;
+    if (tile) tile->ownFlags |= TileFlag::HasBehaviours;
+    g_manager.pending.push_back(request);
+    return true;
+}
+
+bool ValueSys::ConvertValueSys() {
+    Tile::Value* value = tile ? tile->GetValue(trait) : nullptr;
+    if (!value) return false;
+    // The host's readers of the value: records chained through +0x14, each
+    // naming in its first word an operator node of a reading value's chain.
+    auto next = [](const void* record) { return *reinterpret_cast<void* const*>(static_cast<const char*>(record) + 0x14); };
+    const void* r0 = reinterpret_cast<const void*>(static_cast<uintptr_t>(value->hostWord));
+    for (const void* record = r0 ? next(r0) : nullptr; record; record = next(record)) {
+        auto* node = *reinterpret_cast<Tile::Value::Operator* const*>(record);
+        if (!node) break;
+        Tile::Value* owner = node->GetOwnerValue();
+        if (owner && owner->traitID == TileTrait::Trait4008 && owner->owner) MakeSystem(owner->owner, requestedKind);
+    }
+    return true;
 }
 
 void ProcessPendingSystems() {
-    LOG(LogLevel::Debug, "ZEL::TileSysManager::ProcessPendingSystems", "ProcessPendingSystems()");
+    // Requests made while converting wait for the next application.
+    std::vector<TileSys*> pending;
+    pending.swap(g_manager.pending);
+    for (TileSys* sys : pending) {
+        if (sys->kind == Value) static_cast<ValueSys*>(sys)->ConvertValueSys();
+        delete sys;
+    }
+}
+
+void RemoveSystemsForTile(Tile* tile, std::vector<TileSys*>& systems) {
+    const SysFilter filter{.tile = tile};
+    size_t kept = 0;
+    for (TileSys* sys : systems) {
+        if (sys->tile == tile && filter.Matches(sys))
+            delete sys;
+        else
+            systems[kept++] = sys;
+    }
+    systems.resize(kept);
 }
 
 void RemoveTile(Tile* tile) {
-    LOG(LogLevel::Debug, "ZEL::TileSysManager::RemoveTile", "RemoveTile(%08X)", Address(tile));
+    RemoveSystemsForTile(tile, g_manager.systems);
+    RemoveSystemsForTile(tile, g_manager.pending);
 }
 
-bool HandleEvent(Menus::MenuEventType, Menus::MenuInfo*, const uint32_t*) { return false; }
+bool HandleEvent(Menus::MenuEventType event, Menus::MenuInfo* info, const uint32_t* params) {
+    if (!info) return false;
+    // A menu row that has not seen its menu open yet would match every menu's
+    // systems: then the system's tile must at least be in a menu of this type.
+    SysFilter filter{.menu = info->lastOpened, .menuType = info->lastOpened ? 0 : info->type};
+    switch (event) {
+        case Menus::OnMouseover: {
+            filter.kind = FocusBox;
+            auto* sys = static_cast<FocusBoxSys*>(FirstMatch(filter));
+            return sys && (sys->OnMouseover(params ? reinterpret_cast<Tile*>(params[1]) : nullptr), true);
+        }
+        case Menus::OnScroll: {
+            filter.kind = Scroll;
+            filter.flags = SysFilter::Visible | SysFilter::Passes4041;
+            auto* sys = static_cast<ScrollSys*>(FirstMatch(filter));
+            return sys && (sys->OnScroll(), true);
+        }
+        case Menus::OnDrag: {
+            filter.kind = Drag;
+            filter.tile = params ? reinterpret_cast<Tile*>(params[1]) : nullptr;
+            if (!filter.tile) return false;
+            auto* sys = static_cast<DragSys*>(FirstMatch(filter));
+            return sys && (sys->OnDrag(), true);
+        }
+        default:
+            return false;  // clicks, keys and updates drive text fields, which come with the text-edit box
+    }
+}
 
 }  // namespace ZEL::TileSysManager

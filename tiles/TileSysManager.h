@@ -1,7 +1,11 @@
 #pragma once
-// The tile behaviour systems' entry points that the XML dialect and the tile
-// hooks call. Until the systems exist they record their calls in the log (debug).
+// The tile behaviour systems' manager: the systems made from entity values in
+// menu files, the requests waiting for the end of a template's application, the
+// menu events that drive them, and the tiles that take them when they die.
 #include <cstdint>
+#include <vector>
+
+#include "TileSystems.h"
 
 class Tile;
 
@@ -19,8 +23,12 @@ bool AddValueSys(Tile* tile, uint32_t kind, uint32_t trait);
 void ProcessPendingSystems();
 // Drops every system and request of a dying tile.
 void RemoveTile(Tile* tile);
+void RemoveSystemsForTile(Tile* tile, std::vector<TileSys*>& systems);
 // Every hooked menu event passes here first (params: the slot's arguments, null
 // for open, close and reload); true makes the hook skip the host's own handler.
-// No system takes events yet: false, and nothing logged, since it runs per event.
 bool HandleEvent(Menus::MenuEventType event, Menus::MenuInfo* info, const uint32_t* params);
+
+// The working systems and the pending requests, in creation order.
+std::vector<TileSys*>& Systems();
+std::vector<TileSys*>& Pending();
 }  // namespace ZEL::TileSysManager

@@ -8,6 +8,7 @@
 
 #include "console/HostLines.h"
 #include "console/MenuFixLines.h"
+#include "console/InputLines.h"
 #include "console/ScriptConsole.h"
 #include "extender/FunctionScripts.h"
 #include "fakes/MenuTables.h"
@@ -188,7 +189,9 @@ void DeliverEvent(const EventLine& event, const std::vector<std::string>& words)
     const MenuTables::Class* cls = MenuTables::FindClass(type);
     const char* className = cls ? cls->name : "menu";
     const size_t before = MenuTables::Calls().size();
+    const size_t writes = InputLines::WritesSoFar();
     MenuTables::CallSlot(menu, event.slot, args[0], args[1]);
+    InputLines::PrintTraitWrites(writes);
     bool reached = false;
     for (size_t i = before; i < MenuTables::Calls().size(); ++i) {
         const MenuTables::Reached& r = MenuTables::Calls()[i];
@@ -208,6 +211,7 @@ bool Run(const std::string& line, std::istream* more) {
     if (words.empty() || words[0].empty() || words[0][0] != '@') return false;
     std::printf("> %s\n", line.c_str());
     if (words[0] == "@script") return DefineScript(words, more);
+    if (InputLines::Run(words)) return true;
     for (const EventLine& event : kEventLines) {
         if (words[0] != event.name) continue;
         DeliverEvent(event, words);

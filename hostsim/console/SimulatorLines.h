@@ -10,7 +10,8 @@
 //   @drag TYPE PATH [WORD]        PATH names the tile below the menu's root
 //   @scroll TYPE WORD WORD        (name\name, name#N the Nth of that name, - no
 //   @key TYPE CODE                tile); what the host's slot got is printed, or
-//   @update TYPE                  that it was not reached
+//   @update TYPE                  that it was not reached, then the program's trait
+//                                 writes in order; @cursor and @wheel: InputLines.h
 //   @ref, @bytes, @dword          the host process itself (console/HostLines.h)
 #include <istream>
 #include <string>

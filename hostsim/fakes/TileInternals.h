@@ -40,4 +40,10 @@ void SetStringThroughHost(Value* value, const char* text);
 // Frees a value with its text and its whole operator chain, head node included.
 void ReleaseValue(Value* value);
 void FreeOperatorsAfter(Operator* head);
+// The host's release of one operator node, through its code at 0x589C10.
+void FreeOperatorNode(Operator* node);
+// Tile::Value::Update through its host code at 0x58BEE0.
+void UpdateThroughHost(Value* value, bool notify);
+// Every value whose chain reads this one, evaluated again through the host code.
+void UpdateReaders(Value* value, bool notify);
 }  // namespace HostSim::Tiles::Internal

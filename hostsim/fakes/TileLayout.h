@@ -26,29 +26,42 @@ struct List {
     uint32_t count;
 };
 
-// Operand kinds of the simulated host, kept in the trailing words of a node. A
-// node with both words 0 has a host-heap text operand (or none).
-enum OperandKind : uint32_t { kTextOperand = 0, kRefOperand = 1, kFloatOperand = 2 };
+// Operand kinds of the simulated host, kept in the last word of a node. A node
+// with both trailing words 0 has a host-heap text operand (or none). A group's
+// start and end are nodes of their own; the end carries the group's code.
+enum OperandKind : uint32_t {
+    kTextOperand = 0, kRefOperand = 1, kFloatOperand = 2, kGroupEnd = 3, kGroupStart = 4
+};
 
 struct Operator {
     Operator* previous;
     Operator* next;
-    void* operand;  // head: the owning value; text: heap copy; ref: source tile; float: its bits
+    void* operand;  // head: the owning value; text: heap copy; ref: the source value (or null); float: its bits
     uint16_t opcode;
     uint8_t isString;
     uint8_t pad;
-    uint32_t refTrait;  // the source trait of a ref operand
-    uint32_t kind;      // OperandKind
+    uint32_t unused;  // 0
+    uint32_t kind;    // OperandKind
 };
 
 struct Tile;
+
+// One reader of a value: a record naming a reference operator that reads it. A
+// value's +0x14 holds a head record (no operator) from which the readers chain
+// through +0x14.
+struct Reader {
+    Operator* node;
+    uint32_t unused[4];
+    Reader* next;  // +0x14
+};
+static_assert(sizeof(Reader) == 0x18);
 
 struct Value {
     Tile* owner;
     float number;
     String text;
     Operator* operators;
-    uint32_t hostWord;
+    Reader* readers;  // +0x14 the reference operators that read this value
     uint16_t trait;
     uint8_t numeric;
     uint8_t placeholder;

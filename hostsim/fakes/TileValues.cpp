@@ -35,19 +35,41 @@ Value* GetOrCreateValue(Tile* tile, uint32_t trait) {
     return value;
 }
 
+// A reference operator leaves its source value's readers.
+void LeaveReaders(Operator* node) {
+    auto* source = static_cast<Value*>(node->operand);
+    if (!source) return;
+    if (!source->readers) return;
+    for (Reader** link = &source->readers->next; *link; link = &(*link)->next)
+        if ((*link)->node == node) {
+            Reader* reader = *link;
+            *link = reader->next;
+            HostFake_Heap_Free(reader);
+            break;
+        }
+}
+
 void FreeOperatorsAfter(Operator* head) {
     Operator* node = head->next;
     head->next = nullptr;
     while (node) {
         Operator* next = node->next;
-        if (node->kind == kTextOperand) HostFake_Heap_Free(node->operand);
-        HostFake_Heap_Free(node);
+        if (node->kind == kRefOperand) LeaveReaders(node);
+        FreeOperatorNode(node);
         node = next;
     }
 }
 
 void ReleaseValue(Value* value) {
     if (!value) return;
+    // Its readers read nothing from now on.
+    for (Reader* reader = value->readers; reader;) {
+        Reader* next = reader->next;
+        if (reader->node) reader->node->operand = nullptr;  // the head has none
+        HostFake_Heap_Free(reader);
+        reader = next;
+    }
+    value->readers = nullptr;
     if (value->operators) {
         FreeOperatorsAfter(value->operators);
         HostFake_Heap_Free(value->operators);
@@ -69,36 +91,6 @@ Operator* AppendOperator(Value* value) {
     return node;
 }
 
-struct Operand {
-    bool numeric = true;
-    float number = 0.0f;
-    std::string text;
-};
-
-Operand Read(const Operator* op) {
-    Operand result;
-    switch (op->kind) {
-        case kFloatOperand:
-            std::memcpy(&result.number, &op->operand, sizeof(float));
-            break;
-        case kRefOperand:
-            // A reference that resolved to no tile reads as nothing.
-            if (Value* source = op->operand ? FindValue(static_cast<Tile*>(op->operand), op->refTrait) : nullptr) {
-                result.numeric = source->numeric != 0;
-                result.number = source->number;
-                if (source->text.data) result.text = source->text.data;
-            }
-            break;
-        default: {
-            const char* text = static_cast<const char*>(op->operand);
-            result.numeric = !op->isString;
-            if (text) result.text = text;
-            if (result.numeric) result.number = static_cast<float>(std::atof(result.text.c_str()));
-            break;
-        }
-    }
-    return result;
-}
 }  // namespace
 
 }  // namespace HostSim::Tiles
@@ -107,6 +99,18 @@ using namespace HostSim::Tiles;
 using namespace HostSim::Tiles::Internal;
 
 namespace HostSim::Tiles::Internal {
+// The host's operator-node release, laid at 0x589C10 with its site.
+void FreeOperatorNode(Operator* node) {
+    constexpr uint32_t kFreeOperator = 0x589C10;
+    reinterpret_cast<void(__thiscall*)(Operator*)>(kFreeOperator)(node);
+}
+
+// Tile::Value::Update through the host code at its address.
+void UpdateThroughHost(Value* value, bool notify) {
+    constexpr uint32_t kUpdate = 0x58BEE0;
+    reinterpret_cast<void(__thiscall*)(Value*, bool)>(kUpdate)(value, notify);
+}
+
 // Tile::Value::SetString as the host runs it: the host code laid at its address
 // (with its site), which ends in HostFake_TileValue_SetString below.
 void SetStringThroughHost(Value* value, const char* text) {
@@ -143,6 +147,7 @@ void __thiscall HostFake_Tile_SetString(Tile* tile, uint32_t trait, const char* 
 void __thiscall HostFake_TileValue_SetFloat(Value* value, float number) {
     value->number = number;
     value->numeric = 1;
+    UpdateReaders(value, false);
 }
 
 // A host string kept by host code: a host-heap copy of the text (none for "").
@@ -160,6 +165,7 @@ void __thiscall HostFake_TileValue_SetString(Value* value, const char* text) {
     value->placeholder = empty ? 1 : 0;
     value->number = 0.0f;
     value->numeric = 0;
+    UpdateReaders(value, false);
 }
 
 void __thiscall HostFake_TileValue_ClearOperators(Value* value) {
@@ -173,39 +179,30 @@ void __thiscall HostFake_TileValue_AddFloatOperator(Value* value, float operand,
     std::memcpy(&node->operand, &operand, sizeof(float));
     node->opcode = static_cast<uint16_t>(opcode);
     node->kind = kFloatOperand;
+    UpdateThroughHost(value, false);
 }
 
+// The operator reads the source tile's trait (a value made when the tile has
+// none), and joins that value's readers. Adding an operator evaluates the value.
 void __thiscall HostFake_TileValue_AddRefOperator(Value* value, Tile* source, uint32_t trait, uint32_t opcode) {
     Operator* node = AppendOperator(value);
     if (!node) return;
-    node->operand = source;
-    node->refTrait = trait;
+    Value* read = source ? GetOrCreateValue(source, trait) : nullptr;
+    node->operand = read;
     node->opcode = static_cast<uint16_t>(opcode);
     node->kind = kRefOperand;
-}
-
-// Evaluates the chain behind the head node from the value's current content;
-// a value without operators keeps what it has.
-void __thiscall HostFake_TileValue_Update(Value* value, bool notify) {
-    Record({"Update", value, value->trait, {notify ? 1.0f : 0.0f, 0, 0}, {}});
-    if (!value->operators || !value->operators->next) return;
-    Operand result;
-    result.numeric = value->numeric != 0;
-    result.number = value->number;
-    if (value->text.data) result.text = value->text.data;
-    for (const Operator* op = value->operators->next; op; op = op->next) {
-        Operand operand = Read(op);
-        switch (op->opcode) {
-            case TileOperator::Copy: result = operand; break;
-            case TileOperator::Add: result.number += operand.number; break;
-            case TileOperator::Subtract: result.number -= operand.number; break;
-            default: break;
+    if (read) {
+        if (!read->readers) {
+            read->readers = static_cast<Reader*>(HostFake_Heap_Allocate(sizeof(Reader)));
+            std::memset(read->readers, 0, sizeof(Reader));
         }
+        auto* reader = static_cast<Reader*>(HostFake_Heap_Allocate(sizeof(Reader)));
+        std::memset(reader, 0, sizeof(Reader));
+        reader->node = node;
+        reader->next = read->readers->next;
+        read->readers->next = reader;
     }
-    if (result.numeric)
-        HostFake_TileValue_SetFloat(value, result.number);
-    else
-        HostFake_TileValue_SetString(value, result.text.c_str());
+    UpdateThroughHost(value, false);
 }
 
 }  // extern "C"

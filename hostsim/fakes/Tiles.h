@@ -35,6 +35,9 @@ void SetMenu(void* menuTile, void* menu);
 
 void SetValue(void* tile, uint32_t trait, float number);
 void SetValue(void* tile, uint32_t trait, const char* text);
+// A group's start or end node (the end with the group's code) behind a value's
+// chain, as the host's application of nested action tags makes them.
+void AddGroupMark(void* value, bool start, uint32_t code);
 // The value record of the trait (host view) or null.
 void* FindValue(void* tile, uint32_t trait);
 float FloatOf(void* tile, uint32_t trait);

@@ -23,13 +23,13 @@ using namespace Internal;
 
 // Host addresses the reader goes through.
 constexpr uint32_t kCreateItem = 0x58D2F0, kParseTiles = 0x590330, kApplyValues = 0x58CF00;
-constexpr uint32_t kReaderRecord = 0xB3B0A8, kAddRefOperator = 0x58CC60, kUpdate = 0x58BEE0;
+constexpr uint32_t kReaderRecord = 0xB3B0A8, kAddRefOperator = 0x58CC60;
 constexpr uint32_t kTileSetFloat = 0x58CEB0;
 
 // Item kinds, as the host keeps them.
 enum : uint32_t {
     kOpenTag = 10, kText = 13, kCloseTag = 15, kTraitOpen = 30, kTraitClose = 35, kTileStart = 40, kTileEnd = 45,
-    kTraitValue = 50, kActionValue = 55, kActionReference = 60
+    kActionOpen = 20, kActionClose = 25, kTraitValue = 50, kActionValue = 55, kActionReference = 60
 };
 constexpr uint32_t kTraitAttribute = 3004;
 
@@ -47,7 +47,8 @@ struct ReaderRecord {
 
 // One step of the application routine, read by its host code.
 struct Step {
-    uint32_t what;  // +0x00 0 end, 1 a value, 2 an action with an operand, 3 a reference, 4 a trait's close
+    uint32_t what;  // +0x00 0 end, 1 a value, 2 an action with an operand, 3 a reference, 4 a trait's close,
+                    //       5 a nested action's start, 6 its end
     Tile* tile;     // +0x04
     TemplateItem* item;  // +0x08
     uint32_t trait;      // +0x0C
@@ -118,6 +119,8 @@ Step* __cdecl HostFake_XML_NextStep(Walk* walk) {
             case kActionValue: step.what = 2; break;
             case kActionReference: step.what = 3; break;
             case kTraitClose: step.what = 4; walk->trait = 0; break;
+            case kActionOpen: step.what = 5; break;
+            case kActionClose: step.what = 6; break;
             default: continue;
         }
         if (step.trait) return &step;
@@ -132,6 +135,8 @@ void __cdecl HostFake_XML_ApplyValue(Tile* tile, TemplateItem* item) {
     const char* text = item->text.data;
     if (!text || !*text || item->value != 0.0f) {
         reinterpret_cast<void(__thiscall*)(Tile*, uint32_t, float)>(kTileSetFloat)(tile, item->code, item->value);
+        if (item->code == kMenuClassTrait && tile->menu && TypeOf(tile) == TileType::Menu)
+            HostSim::UI::SetMenuType(tile->menu, static_cast<uint32_t>(item->value));
         return;
     }
     SetStringThroughHost(GetOrCreateValue(tile, item->code), text);
@@ -144,8 +149,14 @@ void __cdecl HostFake_XML_AddReference(Tile* tile, uint32_t trait, TemplateItem*
                                                 static_cast<uint32_t>(item->value), item->code);
 }
 
-void __cdecl HostFake_XML_Evaluate(Tile* tile, uint32_t trait) {
-    if (Value* value = FindValue(tile, trait)) reinterpret_cast<void(__thiscall*)(Value*, bool)>(kUpdate)(value, true);
+// A trait's close evaluates it; an action with nested actions is a group: a
+// start node, the nested operators, an end node with the action's code.
+void __cdecl HostFake_XML_OtherStep(Tile* tile, uint32_t trait, TemplateItem* item, uint32_t what) {
+    if (what == 4) {
+        if (Value* value = FindValue(tile, trait)) UpdateThroughHost(value, true);
+        return;
+    }
+    AddGroupMark(GetOrCreateValue(tile, trait), what == 5, item->code);
 }
 
 Tile* __thiscall HostFake_Tile_ReadXML(Tile* receiver, const char* path) {
@@ -196,14 +207,19 @@ Tile* __thiscall HostFake_Tile_ReadXML(Tile* receiver, const char* path) {
     }
     using ParseTiles = Tile*(__thiscall*)(Tile*, Template*);
     Tile* first = reinterpret_cast<ParseTiles>(kParseTiles)(receiver, templ);
+    // The menu exists while its values are applied, as in the game; its type
+    // comes with its class value.
+    const bool menuTile = first && TypeOf(first) == TileType::Menu && !first->menu;
+    if (menuTile) {
+        first->menu = owner;
+        owner->tile = first;
+    }
     reinterpret_cast<void(__thiscall*)(Template*, uint32_t)>(kApplyValues)(templ, 0);
     current = outer;
 
     FreeTemplateItems(templ);
     HostFake_Heap_Free(templ);
-    if (first && TypeOf(first) == TileType::Menu && !first->menu) {
-        first->menu = owner;
-        owner->tile = first;
+    if (menuTile) {
         HostSim::UI::SetMenuType(owner, static_cast<uint32_t>(HostFake_Tile_GetFloat(first, kMenuClassTrait)));
     } else {
         FreeOwnedTemplates(owner);

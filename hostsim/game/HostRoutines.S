@@ -672,18 +672,28 @@ HOST_AT(0x587AA8)
     .byte 0x83, 0xC4, 0x10              /* add esp, 10h */
     .byte 0xC3                          /* ret */
 
-/* An operator node (EAX) freed. */
-HOST_ROUTINE(0x589C20)
-    push esi
-    mov esi, ecx
-    mov eax, [esi + 8]
+/* An operator node freed (ECX the node, in EAX at the site; EDI the word the
+   host writes over it). Heap::Free is cdecl: its argument stays pushed and the
+   frame's epilogue drops it. */
+HOST_ROUTINE(0x589C10)
+    push ebp
+    mov ebp, esp
+    push edi
+    mov eax, ecx
+    xor edi, edi
 HOST_AT(0x589C27)
+    .byte 0x89, 0x38                    /* mov [eax], edi */
+    .byte 0x89, 0x78, 0x04              /* mov [eax+4], edi */
+    .byte 0x89, 0x78, 0x08              /* mov [eax+8], edi */
+    .byte 0x89, 0x78, 0x10              /* mov [eax+10h], edi */
+    .byte 0x89, 0x78, 0x14              /* mov [eax+14h], edi */
     .byte 0x50                          /* push eax */
     .byte 0xE8                          /* call Heap::Free */
-    .long 0x401F20 - 0x589C2D
-    .byte 0x83, 0xC4, 0x04              /* add esp, 4 */
+    .long 0x401F20 - 0x589C3B
 HOST_AT(0x589C3B)
-    pop esi
+    mov edi, [ebp - 4]
+    mov esp, ebp
+    pop ebp
     ret
 
 /* The host's registration of its XML names, run at start and again after the
@@ -752,6 +762,154 @@ HOST_AT(0x58B972)
     ret 4
 HOST_AT(0x58BAAC)                       /* the jump table over codes 5000..5007 */
     .long 0x58B880, 0x58B86D, 0x58B972, 0x58B972, 0x58B972, 0x58B972, 0x58B972, 0x58B890
+
+/* Tile::Value::Update (the value in ECX, notify as argument): the chain behind
+   the head node, one operator at a time, on the value's own number (EBX points
+   at it), which a chain computes from 0. The frame: the opcode at ESP+14h, the operand number at
+   ESP+1Ch (the new number after an operator), the node at ESP+28h, the list of
+   numbers saved by open groups at ESP+34h, the operand's source value at ESP+44h,
+   the value at ESP+50h. The operand comes from the node (a number, or the source
+   value of a reference); a group's start saves the number and starts from 0, its
+   end makes the group's number the operand of its own code, the saved number
+   coming back. At the end the readers of the value are evaluated in turn. */
+HOST_ROUTINE(0x58BEE0)
+    .globl _HostFake_TileValue_Update   /* the fake is this host code */
+_HostFake_TileValue_Update:
+    push ebx
+    push ebp
+    push esi
+    push edi
+    sub esp, 0x54
+    mov esi, ecx
+    mov [esp + 0x50], ecx
+    push dword ptr [esp + 0x68]
+    push esi
+    call _HostFake_ValueUpdate_Begin
+    add esp, 8
+    lea eax, [esp + 0x34]
+    push eax
+    call _HostFake_NumberList_Init
+    add esp, 4
+    lea ebx, [esi + 4]
+    mov eax, [esi + 0x10]
+    test eax, eax
+    je 0x58C85F
+    cmp dword ptr [eax + 4], 0          /* a chain computes the number from 0 */
+    je 0x58BF92
+    mov dword ptr [ebx], 0
+HOST_AT(0x58BF92)
+    .byte 0x8B, 0x46, 0x10              /* mov eax, [esi+10h] */
+    .byte 0x8B, 0x40, 0x04              /* mov eax, [eax+4] */
+HOST_AT(0x58BF98)
+    mov [esp + 0x28], eax
+HOST_AT(0x58BFA0)                       /* the next node */
+    mov edx, [esp + 0x28]
+    test edx, edx
+    jz 0x58C85F
+HOST_AT(0x58BFBC)
+    .byte 0x8B, 0x6A, 0x0C              /* mov ebp, [edx+0Ch] */
+    .byte 0xD9, 0x42, 0x08              /* fld dword [edx+8] */
+    .byte 0x33, 0xFF                    /* xor edi, edi */
+HOST_AT(0x58BFC4)
+    mov [esp + 0x14], ebp
+    mov eax, [edx + 0x14]
+    cmp eax, 3                          /* a group's end */
+    je 1f
+    cmp eax, 4                          /* a group's start */
+    je 0x58C04A
+    jmp 0x58C070
+1:  mov edx, [esp + 0x38]
+    test edx, edx
+    jz 2f
+    fld dword ptr [ebx]
+    jmp 0x58C01A
+2:  fstp st(0)
+    jmp 0x58C82B
+HOST_AT(0x58C01A)
+    .byte 0x8B, 0x6A, 0x08              /* mov ebp, [edx+8] */
+    .byte 0x8B, 0x54, 0x24, 0x38        /* mov edx, [esp+38h] */
+    .byte 0xDD, 0xD8, 0xDD, 0xD8        /* fstp st(0) ; fstp st(0) */
+HOST_AT(0x58C025)
+    mov eax, [ebx]
+    mov [esp + 0x1C], eax
+    mov [ebx], ebp
+    lea ecx, [esp + 0x34]
+    call _HostFake_NumberList_DropHead
+    mov [esp + 0x44], esi
+    jmp 0x58C0A0
+HOST_AT(0x58C04A)
+    fld dword ptr [ebx]
+HOST_AT(0x58C04C)
+    .byte 0x53                          /* push ebx */
+    .byte 0x8D, 0x4C, 0x24, 0x38        /* lea ecx, [esp+38h] */
+    .byte 0xDD, 0xD8, 0xDD, 0xD8        /* fstp st(0) ; fstp st(0) */
+HOST_AT(0x58C055)
+    call _HostFake_NumberList_Save
+    mov dword ptr [ebx], 0
+    jmp 0x58C82B
+HOST_AT(0x58C070)                       /* an operator's operand */
+    cmp eax, 1
+    jne 3f
+    fstp st(0)                          /* a reference: its source's number */
+    push edx
+    call _HostFake_ValueUpdate_Source
+    add esp, 4
+    mov [esp + 0x44], eax
+    push eax
+    call _HostFake_ValueUpdate_NumberOf
+    add esp, 4
+    jmp 4f
+3:  mov [esp + 0x44], esi
+4:  fstp dword ptr [esp + 0x1C]
+HOST_AT(0x58C0A0)
+    fld dword ptr [esp + 0x1C]
+    fld dword ptr [ebx]
+HOST_AT(0x58C33E)
+    .byte 0xE9                          /* jmp 0x58C411: the numeric operators */
+    .long 0x58C411 - 0x58C343
+HOST_AT(0x58C411)
+    sub esp, 8
+    fstp dword ptr [esp]
+    fstp dword ptr [esp + 4]
+    push dword ptr [esp + 0x1C]
+    call _HostFake_ValueUpdate_Operate
+    add esp, 12
+    fst dword ptr [esp + 0x1C]
+    fld dword ptr [ebx]
+    cmp dword ptr [esp + 0x14], 2010
+    ja 0x58C7BA
+HOST_AT(0x58C798)                       /* the arithmetic operators' number */
+    .byte 0xDD, 0xD8                    /* fstp st(0) */
+    .byte 0xD9, 0x1B                    /* fstp dword [ebx] */
+    .byte 0xE9                          /* jmp 0x58C82B */
+    .long 0x58C82B - 0x58C7A1
+HOST_AT(0x58C7BA)                       /* the other operators' number */
+    .byte 0xDD, 0xD8                    /* fstp st(0) */
+    .byte 0xD9, 0x1B                    /* fstp dword [ebx] */
+    .byte 0xE9                          /* jmp 0x58C82B */
+    .long 0x58C82B - 0x58C7C3
+HOST_AT(0x58C82B)                       /* on to the next node */
+    mov edx, [esp + 0x28]
+    mov edx, [edx + 4]
+    mov [esp + 0x28], edx
+    jmp 0x58BFA0
+HOST_AT(0x58C85F)                       /* the end: numbers of groups left open */
+    .byte 0x8D, 0x4C, 0x24, 0x34        /* lea ecx, [esp+34h] */
+    .byte 0x53                          /* push ebx */
+    .byte 0x51                          /* push ecx */
+    call _HostFake_NumberList_Drain
+    .byte 0x83, 0xC4, 0x08              /* add esp, 8 */
+HOST_AT(0x58C898)
+    push dword ptr [esp + 0x68]
+    push esi
+    call _HostFake_ValueUpdate_End
+    add esp, 8
+    add esp, 0x54
+    pop edi
+    pop esi
+    pop ebp
+    pop ebx
+    ret 4
 
 /* Tile::Value::SetString (the value in ECX, the text as argument): the host keeps
    a copy of the text in a local string at ESP+14h; its own handling of it ends by
@@ -835,10 +993,12 @@ HOST_AT(0x58CF6C)
     call _HostFake_XML_AddReference
     add esp, 16
     jmp 1b
-3:  push ebx
+3:  push eax
+    push esi
+    push ebx
     push ebp
-    call _HostFake_XML_Evaluate
-    add esp, 8
+    call _HostFake_XML_OtherStep
+    add esp, 16
     jmp 1b
 HOST_AT(0x58D0F8)
     push ebx

@@ -97,9 +97,14 @@ TEST_F(TileValueTest, AddStringOperatorAppendsBehindTheLastNode) {
 
     EXPECT_EQ(Sim::CountCalls("Update", value), 2u);
     EXPECT_EQ(Sim::Calls().back().args[0], 0.0f) << "Update(false)";
-    EXPECT_EQ(HostText(), "Hello") << "the host evaluated the copy";
+    // The host reads a code together with its string flag: 2001 with the flag is
+    // no operator of its own, and text operands are the string operators' (not
+    // installed in this process).
+    EXPECT_EQ(HostText(), "<none>") << "the host has no text copy of its own";
     EXPECT_EQ(second->GetOwnerValue(), value);
     EXPECT_EQ(head->GetOwnerValue(), value);
+    // Nor does the host free text operands with their nodes: the program's hook does.
+    HostSim::Heap::Free(const_cast<char*>(operand));
 }
 
 TEST_F(TileValueTest, AddStringOperatorWithoutAHeadNodeAddsNothing) {

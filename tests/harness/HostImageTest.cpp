@@ -11,7 +11,11 @@
 
 
 #include "fakes/Heap.h"
+#include "fakes/TileLayout.h"
+#include "fakes/Tiles.h"
 #include "fakes/UI.h"
+#include "host/GameAddresses.h"
+#include "host/HostConstants.h"
 #include "harness/PatchRowFixture.h"
 
 namespace {
@@ -70,7 +74,9 @@ uint8_t B(uint32_t value, int i) { return static_cast<uint8_t>(value >> (8 * i))
 
 const uint32_t kJe = Rel(0x582525, 0x58264F);
 const uint32_t kAllocate = Rel(0x584312, 0x401F00);
-const uint32_t kFree = Rel(0x589C2D, 0x401F20);
+const uint32_t kFree = Rel(0x589C3B, 0x401F20);
+const uint32_t kNextOperator = Rel(0x58C343, 0x58C411);
+const uint32_t kStored19 = Rel(0x58C7A1, 0x58C82B), kStored20 = Rel(0x58C7C3, 0x58C82B);
 const Row kLaidSites[] = {
     {.site = 0x581E8F, .handler = PassThrough, .continuation = 0x581E97,
      .replay = {0x8B, 0x4F, 0x6C, 0x83, 0xC4, 0x08, 0x53, 0x53}, .room = 8},
@@ -85,13 +91,33 @@ const Row kLaidSites[] = {
     {.site = 0x5864FD, .handler = PassThrough, .continuation = 0x586505,
      .replay = {0x8B, 0xF0, 0x6A, 0x00, 0x6A, 0x00, 0x8B, 0xCE}, .room = 8},
     {.site = 0x589C27, .handler = PassThrough, .continuation = 0x589C3B,
-     .replay = {0x50, 0xE8, B(kFree, 0), B(kFree, 1), B(kFree, 2), B(kFree, 3), 0x83, 0xC4, 0x04}, .room = 20},
+     .replay = {0x89, 0x38, 0x89, 0x78, 0x04, 0x89, 0x78, 0x08, 0x89, 0x78, 0x10, 0x89, 0x78, 0x14, 0x50, 0xE8,
+                B(kFree, 0), B(kFree, 1), B(kFree, 2), B(kFree, 3)},
+     .room = 20},
     {.site = 0x58B039, .handler = PassThrough, .continuation = ZEL::Patch::kLeave, .epilogue = {0x5E, 0xC3}},
     {.site = 0x58B2FC, .handler = PassThrough, .continuation = 0x58B305,
      .replay = {0x81, 0xFE, 0xAD, 0x0F, 0x00, 0x00, 0x57, 0x8B, 0xF9}, .room = 9},
     {.site = 0x58B86D, .handler = PassThrough, .continuation = 0x58B972, .replay = {0x8B, 0x5E, 0x10}},
     {.site = 0x58BAB8, .kind = Kind::Dword, .handler = PassThrough, .continuation = 0x58B972},
     {.site = 0x58BAC8, .kind = Kind::Dword, .handler = PassThrough, .continuation = 0x58B890},
+    // The value update: two numbers on the x87 stack at 16 to 20, one loaded at 24.
+    {.site = 0x58BF92, .handler = PassThrough, .continuation = 0x58BF98,
+     .replay = {0x8B, 0x46, 0x10, 0x8B, 0x40, 0x04}, .room = 6},
+    {.site = 0x58BFBC, .handler = PassThrough, .continuation = 0x58BFC4,
+     .replay = {0x8B, 0x6A, 0x0C, 0xD9, 0x42, 0x08, 0x33, 0xFF}, .x87 = true, .room = 8},
+    {.site = 0x58C01A, .handler = PassThrough, .continuation = 0x58C025,
+     .replay = {0x8B, 0x6A, 0x08, 0x8B, 0x54, 0x24, 0x38, 0xDD, 0xD8, 0xDD, 0xD8}, .x87 = true, .room = 11},
+    {.site = 0x58C04C, .handler = PassThrough, .continuation = 0x58C055,
+     .replay = {0x53, 0x8D, 0x4C, 0x24, 0x38, 0xDD, 0xD8, 0xDD, 0xD8}, .x87 = true, .room = 9},
+    {.site = 0x58C33E, .handler = PassThrough, .continuation = 0x58C343,
+     .replay = {0xE9, B(kNextOperator, 0), B(kNextOperator, 1), B(kNextOperator, 2), B(kNextOperator, 3)},
+     .x87 = true},
+    {.site = 0x58C798, .handler = PassThrough, .continuation = 0x58C7A1,
+     .replay = {0xDD, 0xD8, 0xD9, 0x1B, 0xE9, B(kStored19, 0), B(kStored19, 1), B(kStored19, 2), B(kStored19, 3)},
+     .x87 = true, .room = 9},
+    {.site = 0x58C7BA, .handler = PassThrough, .continuation = 0x58C7C3,
+     .replay = {0xDD, 0xD8, 0xD9, 0x1B, 0xE9, B(kStored20, 0), B(kStored20, 1), B(kStored20, 2), B(kStored20, 3)},
+     .x87 = true, .room = 9},
     {.site = 0x58CA9F, .handler = PassThrough, .continuation = 0x58CAE7,
      .replay = {0xC6, 0x46, 0x1B, 0x00, 0x8B, 0x7C, 0x24, 0x14}, .room = 72},
     {.site = 0x58CF66, .handler = PassThrough, .continuation = 0x58CF6C,
@@ -130,7 +156,29 @@ struct RoutineRun {
     // The routine calls into the simulator's C++, which leaves EAX, ECX and EDX as
     // its own code happens to: only what the host may rely on after the call counts.
     bool callsTheSimulator = false;
+    // ECX from here once the objects are laid (objects on the host heap).
+    const uint32_t* ecxAfterPrepare = nullptr;
 };
+
+// A value on a host tile with a numeric chain and a group, from 0: add 3, then a
+// group (copy 10, sub 4) subtracted: 3 - 6 = -3.
+void* g_tile = nullptr;
+uint32_t g_value = 0;
+void LayValueChain() {
+    namespace Sim = HostSim::Tiles;
+    if (g_tile) Sim::DestroyTile(g_tile);
+    g_tile = Sim::MakeTile(nullptr, TileType::First, "chain");
+    Sim::SetValue(g_tile, TileTrait::User0, 2.0f);
+    auto* value = static_cast<HostSim::Tiles::Layout::Value*>(Sim::FindValue(g_tile, TileTrait::User0));
+    using Add = void(__thiscall*)(void*, float, uint32_t);
+    const auto add = reinterpret_cast<Add>(Host::TileValue::AddFloatOperator.address);
+    add(value, 3.0f, TileOperator::Add);
+    Sim::AddGroupMark(value, true, 0);
+    add(value, 10.0f, TileOperator::Copy);
+    add(value, 4.0f, TileOperator::Subtract);
+    Sim::AddGroupMark(value, false, TileOperator::Subtract);
+    g_value = reinterpret_cast<uint32_t>(value);
+}
 
 // The sites hold what the rows displace; then each routine runs from a call,
 // unpatched and again through its pass-through rows: the host sees no difference.
@@ -160,9 +208,9 @@ TEST_F(PatchRows, TheLaidSitesHoldTheHostsInstructionsAndReplayingThemChangesNot
         {"menu activated", 0x585190, {.ecx = kObject}, {0}, [] { WordAt(0x20) = 1004; },
          [](const Exit&) { HostSim::UI::CloseMenu(g_object); }, true},
         {"strings of a menu", 0x5864F0, {}, {0x777}, nullptr, [](const Exit& e) { EXPECT_EQ(e.regs.eax, 0x777u); }},
-        {"operator freed", 0x589C20, {.ecx = kObject}, {},
-         [] { WordAt(8) = reinterpret_cast<uint32_t>(HostSim::Heap::Allocate(12)); },
-         [](const Exit&) { EXPECT_FALSE(IsLive(reinterpret_cast<void*>(WordAt(8)))); }, true},
+        {"operator freed", 0x589C10, {}, {},
+         [] { WordAt(0) = reinterpret_cast<uint32_t>(HostSim::Heap::Allocate(24)); },
+         [](const Exit&) { EXPECT_FALSE(IsLive(reinterpret_cast<void*>(WordAt(0)))); }, true, &g_object[0]},
         {"names registered", 0x58B030, {.esi = 0x5151}, {}, nullptr,
          [](const Exit& e) { EXPECT_EQ(e.regs.esi, 0x5151u); }},
         {"trait changed: x", 0x58B2F0, {.ecx = kObject}, {4013}, nullptr,
@@ -177,6 +225,13 @@ TEST_F(PatchRows, TheLaidSitesHoldTheHostsInstructionsAndReplayingThemChangesNot
          [](const Exit& e) { EXPECT_EQ(e.regs.eax, 0u); }, true},
         {"value set to a text", 0x58CA50, {.ecx = kObject}, {reinterpret_cast<uint32_t>("x")}, nullptr,
          [](const Exit&) { HostSim::Heap::Free(reinterpret_cast<void*>(WordAt(8))); }, true},  // the value's text
+        {"value updated", 0x58BEE0, {}, {1}, LayValueChain,
+         [](const Exit&) {
+             EXPECT_EQ(HostSim::Tiles::FloatOf(g_tile, TileTrait::User0), -3.0f);
+             HostSim::Tiles::DestroyTile(g_tile);
+             g_tile = nullptr;
+         },
+         true, &g_value},
         {"pending rotation", 0x58E890, {.ecx = kObject}, {}, [] { WordAt(0x2C) = 0x2C2C; },
          [](const Exit& e) { EXPECT_EQ(e.regs.eax, 0x2C2Cu); }},
     };
@@ -189,6 +244,7 @@ TEST_F(PatchRows, TheLaidSitesHoldTheHostsInstructionsAndReplayingThemChangesNot
             At(kCaller).Call(run.routine).Lay();
             Entry entry;
             entry.regs = run.regs;
+            if (run.ecxAfterPrepare) entry.regs.ecx = *run.ecxAfterPrepare;
             entry.stack = run.stack;
             Exit out = RunSite(kCaller, entry, {kCaller + 5});
             EXPECT_TRUE(out.caught) << out.Describe();

@@ -8,14 +8,18 @@
 
 namespace {
 
+// Wine reuses process ids, and a folder whose files were still in use when its
+// test ended can outlive it: only a folder this call creates is taken, so no test
+// starts among another's leftovers.
 std::string UniqueTempFolder() {
     char temp[MAX_PATH];
     GetTempPathA(MAX_PATH, temp);
     static int counter = 0;
-    std::string path = std::string(temp) + "brevint-" + std::to_string(GetCurrentProcessId()) + "-" +
-                       std::to_string(++counter);
-    CreateDirectoryA(path.c_str(), nullptr);
-    return path;
+    for (int tries = 0;; ++tries) {
+        std::string path = std::string(temp) + "brevint-" + std::to_string(GetCurrentProcessId()) + "-" +
+                           std::to_string(GetTickCount()) + "-" + std::to_string(++counter);
+        if (CreateDirectoryA(path.c_str(), nullptr) || tries == 1000) return path;
+    }
 }
 
 void MakeFolders(const std::string& path) {

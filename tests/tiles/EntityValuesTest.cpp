@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "EntityValues.h"
+#include "TileSysManager.h"
 #include "tiles/XMLTestSupport.h"
 
 namespace {
@@ -16,7 +17,7 @@ struct EntityValueCase {
     uint32_t trait;
     float value;
     const char* text;
-    std::string call;  // "" for none; "%p" stands for the tile's address
+    std::string made;  // what the manager holds afterwards: "" for nothing
     float valueAfter;
 };
 
@@ -24,12 +25,12 @@ class ApplyEntityValue : public XMLFixture {};
 
 TEST_F(ApplyEntityValue, SystemEntitiesBecomeSystemsOrRequestsAndTheTraitMinusOne) {
     const EntityValueCase cases[] = {
-        {50, 4008, 251, "&TextEdit;", "CreateSys(%p, 3)", -1},
-        {50, 4008, 249, "&Scroll;", "CreateSys(%p, 1)", -1},
-        {50, 4008, 254, "&DragVertical;", "CreateSys(%p, 6)", -1},
-        {50, 4020, 251, "&TextEdit;", "AddValueSys(%p, 3, 4020)", -1},
-        {50, 4014, 250, "&FocusBox;", "AddValueSys(%p, 2, 4014)", -1},
-        {50, 4039, 252, "&DragRect;", "AddValueSys(%p, 4, 4039)", -1},
+        {50, 4008, 251, "&TextEdit;", "", -1},  // a text field only on a text tile
+        {50, 4008, 249, "&Scroll;", "system 1", -1},
+        {50, 4008, 254, "&DragVertical;", "system 4 axis 2", -1},
+        {50, 4020, 251, "&TextEdit;", "request 3 for 4020", -1},
+        {50, 4014, 250, "&FocusBox;", "request 2 for 4014", -1},
+        {50, 4039, 252, "&DragRect;", "request 4 for 4039", -1},
         {50, 4001, 251, "&TextEdit;", "", -1},  // only the value changes
         {50, 4040, 253, "&DragHorizontal;", "", -1},
         // other codes, other kinds, no text: nothing at all
@@ -38,23 +39,34 @@ TEST_F(ApplyEntityValue, SystemEntitiesBecomeSystemsOrRequestsAndTheTraitMinusOn
         {55, 4008, 251, "&TextEdit;", "", 251},
         {50, 4008, 251, "", "", 251},
     };
+    namespace Systems = ZEL::TileSysManager;
+    auto made = [](Tile* tile) {
+        std::string text;
+        for (const Systems::TileSys* sys : Systems::Systems())
+            if (sys->tile == tile)
+                text += "system " + std::to_string(sys->kind) +
+                        (sys->kind == Systems::Drag
+                             ? " axis " + std::to_string(static_cast<const Systems::DragSys*>(sys)->axis)
+                             : "");
+        for (const Systems::TileSys* sys : Systems::Pending())
+            if (sys->tile == tile) {
+                auto* request = static_cast<const Systems::ValueSys*>(sys);
+                text += "request " + std::to_string(request->requestedKind) + " for " + std::to_string(request->trait);
+            }
+        return text;
+    };
     Tile* tile = Make(nullptr, "t");
     for (const EntityValueCase& c : cases) {
-        log_.Clear();
         TemplateItem* item = TemplateItem::Create(c.kind, c.value, c.text, c.trait, 0);
         ZEL::Tiles::Hooks::ApplyEntityValue(tile, item);
-        std::vector<std::string> expected;
-        if (!c.call.empty()) {
-            std::string call = c.call;
-            call.replace(call.find("%p"), 2, XMLTest::AddressText(tile));
-            expected.push_back(call);
-        }
-        EXPECT_EQ(log_.Lines(), expected) << c.text << " on " << c.trait;
+        EXPECT_EQ(made(tile), c.made) << c.text << " on " << c.trait;
         EXPECT_EQ(item->value, c.valueAfter) << c.text << " on " << c.trait;
         TemplateItem::Destroy(item);
+        Systems::RemoveTile(tile);
     }
     ZEL::Tiles::Hooks::ApplyEntityValue(tile, nullptr);
-    EXPECT_TRUE(log_.Lines().empty());
+    EXPECT_EQ(made(tile), "");
+    EXPECT_TRUE(log_.Lines().empty()) << "nothing logs";
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "TileHooks.h"
 #include "TileIdRegistry.h"
+#include "TileSysManager.h"
 #include "TilesInit.h"
 #include "fakes/Tiles.h"
 #include "fakes/UI.h"
@@ -142,19 +143,20 @@ TEST_F(TileEngine, TheReaderBuildsTheProgramsDialect) {
 
 TEST_F(TileEngine, EntityValuesAskForSystemsAndTheEndOfApplyingProcessesThem) {
     Tile* root = Make(nullptr, "root");
-    Read(root, "<rect name=\"a\"><user2>&DragRect;</user2><user3>&true;</user3></rect>");
+    // b's trait 4008 reads a's user2, where the request stands: b gets the drag area.
+    Read(root, "<rect name=\"a\"><user2>&DragRect;</user2><user3>&true;</user3>"
+               "<rect name=\"b\"><clicks><copy src=\"parent()\" trait=\"user2\"/></clicks></rect></rect>");
     Tile* a = Child(root, "a");
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(Sim::FloatOf(a, TileTrait::User0 + 2), -1.0f);  // the entity's value once its system is asked for
     EXPECT_EQ(Sim::FloatOf(a, TileTrait::User0 + 3), 2.0f);
-    const std::vector<std::string> lines = log_.Lines();
-    auto has = [&](const std::string& text) {
-        for (const std::string& line : lines)
-            if (line.find(text) != std::string::npos) return true;
-        return false;
-    };
-    EXPECT_TRUE(has("AddValueSys(")) << ::testing::PrintToString(lines);
-    EXPECT_TRUE(has("ProcessPendingSystems")) << ::testing::PrintToString(lines);
+    EXPECT_TRUE(ZEL::TileSysManager::Pending().empty());
+    ASSERT_EQ(ZEL::TileSysManager::Systems().size(), 1u);
+    const ZEL::TileSysManager::TileSys* sys = ZEL::TileSysManager::Systems()[0];
+    EXPECT_EQ(sys->tile, Child(a, "b"));
+    EXPECT_EQ(sys->kind, ZEL::TileSysManager::Drag);
+    Sim::DestroyTile(a);
+    EXPECT_TRUE(ZEL::TileSysManager::Systems().empty()) << "the dying tile takes its system";
 }
 
 TEST_F(TileEngine, ADyingTileGivesUpItsIdThroughTheDestructorHook) {

@@ -76,18 +76,12 @@ TEST_F(TileReferences, ActiveAsksForTheLinkOfTheOwnersMenuType) {
     EXPECT_EQ(log_.Lines(), (std::vector<std::string>{"GetMenuLink(1002, \"\")", "GetMenuLink(1002, \"row\")"}));
 }
 
-TEST_F(TileReferences, TheLaterEntryPointsRecordTheirCalls) {
+TEST_F(TileReferences, TheLinkedTilesEntryPointsRecordTheirCalls) {
     Tile* tile = Make(nullptr, "t");
-    EXPECT_FALSE(ZEL::TileSysManager::CreateSys(tile, 2));
-    EXPECT_FALSE(ZEL::TileSysManager::AddValueSys(tile, 5, 4015));
-    ZEL::TileSysManager::ProcessPendingSystems();
-    ZEL::TileSysManager::RemoveTile(tile);
     ZEL::TileLink::OnActiveTileChanged(tile);
     EXPECT_EQ(ZEL::TileLink::GetMenuLink(1004, nullptr), nullptr);
     const std::string ptr = XMLTest::AddressText(tile);
-    EXPECT_EQ(log_.Lines(), (std::vector<std::string>{"CreateSys(" + ptr + ", 2)", "AddValueSys(" + ptr + ", 5, 4015)",
-                                                      "ProcessPendingSystems()", "RemoveTile(" + ptr + ")",
-                                                      "OnActiveTileChanged(" + ptr + ")", "GetMenuLink(1004, \"\")"}));
+    EXPECT_EQ(log_.Lines(), (std::vector<std::string>{"OnActiveTileChanged(" + ptr + ")", "GetMenuLink(1004, \"\")"}));
 }
 
 }  // namespace

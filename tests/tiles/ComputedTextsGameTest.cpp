@@ -1,0 +1,115 @@
+// Computed texts and tile behaviours as a modder meets them: a menu file on disk
+// read by the simulated host through the real Brevint.dll and Plavik.dll, its
+// values read back with the tile commands and its systems driven by the
+// simulator's input and event lines.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/Files.h"
+#include "support/GameFolder.h"
+
+namespace {
+
+bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+constexpr const char* kMenu =
+    "<menu name=\"Texts\"><class>1030</class>\n"
+    " <text name=\"label\"><user0>Iron</user0>"
+    "<string><copy src=\"me()\" trait=\"user0\"/><append>&nbsp;Sword</append></string></text>\n"
+    " <text name=\"price\"><user0>3.14159</user0>"
+    "<string><copy src=\"me()\" trait=\"user0\"/><tostring>%.2f</tostring></string></text>\n"
+    " <text name=\"hex\"><string><copy>255</copy><tostring>%05x</tostring></string></text>\n"
+    " <text name=\"unusable\"><string><copy>1</copy><tostring>%n%d</tostring></string></text>\n"
+    " <rect name=\"checks\"><user0>Iron Sword</user0>\n"
+    "  <user1><copy src=\"me()\" trait=\"user0\"/><incl>sword</incl></user1>\n"
+    "  <user2><copy src=\"me()\" trait=\"user0\"/><cmp>IRON SWORD</cmp></user2>\n"
+    "  <user3><length><copy src=\"me()\" trait=\"user0\"/></length></user3>\n"
+    "  <user4><copy>4</copy><add>abc</add></user4>\n"
+    "  <user5><copy>7</copy><tostring>5</tostring></user5>\n"
+    "  <user6><copy src=\"parent()\" trait=\"user8\"/><prepend></prepend></user6>\n"
+    " </rect>\n"
+    "</menu>\n";
+
+struct Case {
+    const char* line;
+    const char* result;
+};
+const Case kCases[] = {
+    {"tile_GetString \"label\\string\" 1030", "\"Iron Sword\""},
+    {"tile_GetString \"price\\string\" 1030", "\"3.14\""},
+    {"tile_GetString \"hex\\string\" 1030", "\"000ff\""},
+    {"tile_GetString \"unusable\\string\" 1030", "\" \""},  // the empty text's placeholder
+    {"tile_GetFloat \"checks\\user1\" 1030", "2"},
+    {"tile_GetFloat \"checks\\user2\" 1030", "2"},
+    {"tile_GetFloat \"checks\\user3\" 1030", "10"},
+    {"tile_GetFloat \"checks\\user4\" 1030", "4"},         // a text operand counts 0 for add
+    {"tile_GetFloat \"checks\\user5\" 1030", "7"},         // a numeric format leaves the value
+    {"tile_GetString \"checks\\user6\" 1030", "\" \""},
+};
+
+TEST(ComputedTextsInTheGame, AMenuFileComputesItsTexts) {
+    GameFolder game;
+    game.InstallBrevint();
+    game.InstallSubmodule(Built::Plavik(), "Plavik.dll");
+    // The extra fonts log as the host builds its fonts, after the tile engine's start.
+    game.WriteFile("Data\\OBSE\\Plugins\\Brevint.ini", "[UI:Fonts]\nbAllowExtraFonts=0\n");
+    game.WriteFile("Data\\Menus\\Texts_Menu.xml", kMenu);
+    std::string lines;
+    for (const Case& c : kCases) lines += std::string(c.line) + "\n";
+    game.WriteFile("lines.txt", lines);
+    TestProcess::Result run = game.RunGame("--menu=1030,Data\\Menus\\Texts_Menu.xml --script=lines.txt");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::string& out = run.output;
+    for (const Case& c : kCases) {
+        const std::string command(c.line, std::string(c.line).find(' '));
+        const std::string expected = "> " + std::string(c.line) + "\n[result] " + command + " >> " + c.result + "\n";
+        EXPECT_TRUE(Contains(out, expected)) << expected << "\n" << out;
+    }
+    EXPECT_FALSE(Contains(out, "heap error")) << out;
+    // The operators log nothing: after the tile engine's last start line only the
+    // detach at the end.
+    const auto log = TestFiles::ReadLines(game.File("Data\\obse\\plugins\\Brevint\\Game.log"));
+    size_t engine = 0;
+    for (size_t i = 0; i < log.size(); ++i)
+        if (Contains(log[i], "Code >> locusrotation")) engine = i;
+    ASSERT_NE(engine, 0u);
+    for (size_t i = engine + 1; i < log.size(); ++i) EXPECT_TRUE(log[i].find_first_not_of(" \t\r") == std::string::npos || Contains(log[i], "Detaching Submodule"))
+            << log[i];
+}
+
+// A scroll list and a drag grid, one of them asked for through a request that a
+// tile's trait 4008 reads; each event line shows the program's writes in order.
+TEST(TileBehavioursInTheGame, AScrollListAndADragGrid) {
+    GameFolder game;
+    game.InstallBrevint();
+    game.InstallSubmodule(Built::Plavik(), "Plavik.dll");
+    game.WriteFile("Data\\Menus\\Grid_Menu.xml",
+                   "<menu name=\"Grid\"><class>1030</class><user3>&Scroll;</user3>\n"
+                   " <rect name=\"list\"><clicks><copy src=\"parent()\" trait=\"user3\"/></clicks></rect>\n"
+                   " <rect name=\"hidden\"><visible>&false;</visible><clicks>&Scroll;</clicks></rect>\n"
+                   " <rect name=\"grid\"><x>100</x><y>50</y>\n"
+                   "  <rect name=\"cells\"><clicks>&DragRect;</clicks><user11>25</user11><user12>0</user12></rect>\n"
+                   "  <rect name=\"bar\"><clicks>&DragHorizontal;</clicks><user8>25</user8></rect>\n"
+                   " </rect>\n"
+                   "</menu>\n");
+    game.WriteFile("lines.txt",
+                   "@wheel 240\n@scroll 1030 0 0\n@cursor -465 390\n@drag 1030 grid\\cells\n"
+                   "@drag 1030 grid\\bar\n@drag 1030 grid\n");
+    TestProcess::Result run = game.RunGame("--menu=1030,Data\\Menus\\Grid_Menu.xml --script=lines.txt");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::string& out = run.output;
+    for (const char* expected : {
+             "> @scroll 1030 0 0\n[host] list trait 4019 := -2\n[host] list trait 4019 := 0\n[host] ClassMenu scroll",
+             // a row step of 0 writes no row
+             "> @drag 1030 grid\\cells\n[host] cells trait 4027 := -1e+06\n[host] cells trait 4027 := 3\n"
+             "[host] cells trait 4027 := 0\n[host] ClassMenu drag",
+             "> @drag 1030 grid\\bar\n[host] bar trait 4023 := -1e+06\n[host] bar trait 4023 := 3\n"
+             "[host] bar trait 4023 := 0\n[host] ClassMenu drag",
+             "> @drag 1030 grid\n[host] ClassMenu drag"})
+        EXPECT_TRUE(Contains(out, expected)) << expected << "\n" << out;
+    EXPECT_FALSE(Contains(out, "hidden trait")) << out;
+    EXPECT_FALSE(Contains(out, "heap error")) << out;
+}
+
+}  // namespace

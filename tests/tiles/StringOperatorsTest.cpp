@@ -1,0 +1,507 @@
+// String operators in the host's value update (host code at 0x58BEE0 with the
+// host's bytes at every site): the host's own numbers through the same chains
+// before and after the install, each site entered as the host enters it, and
+// computed texts from menu files read through the host's reader.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "EvaluationState.h"
+#include "NumberFormat.h"
+#include "TileHooks.h"
+#include "fakes/Heap.h"
+#include "fakes/TileLayout.h"
+#include "fakes/Tiles.h"
+#include "foundation/TileTestSupport.h"
+#include "harness/ScratchCode.h"
+#include "harness/SiteHarness.h"
+#include "host/GameAddresses.h"
+#include "image/HostImage.h"
+#include "model/TileValue.h"
+#include "model/TileValueOperator.h"
+#include "support/Files.h"
+
+namespace {
+
+namespace Sim = HostSim::Tiles;
+namespace Hooks = ZEL::Tiles::Hooks;
+using HostSim::Harness::Entry;
+using HostSim::Harness::Exit;
+using HostSim::Harness::RunSite;
+using Operator = Tile::Value::Operator;
+using TileTest::At;
+
+constexpr uint16_t kAppend = 2028, kPrepend = 2029, kCmp = 2030, kIncl = 2031, kToString = 2032, kLength = 2033;
+
+uint32_t Word(const void* p) { return reinterpret_cast<uint32_t>(p); }
+uint32_t Bits(float f) {
+    uint32_t bits;
+    std::memcpy(&bits, &f, 4);
+    return bits;
+}
+
+class StringOperators : public TileTest::HostTreeTest {
+protected:
+    static void Install() {
+        if (installed_) return;
+        TileTest::InstallTileEngine();
+        HostImage::RunStartRoutines();  // the extra names, after the host's
+        installed_ = true;
+    }
+    Tile::Value* ValueOf(Tile* tile, uint32_t trait) { return tile->GetOrCreateValue(trait); }
+    std::string Text(Tile* tile, uint32_t trait) { return Sim::TextOf(tile, trait); }
+    float Number(Tile* tile, uint32_t trait) { return Sim::FloatOf(tile, trait); }
+    // Reads a menu file under a new root, through the host's reader.
+    Tile* Read(const std::string& xml) {
+        constexpr const char* kFile = "StringOperatorsTest.xml";
+        TestFiles::Write(kFile, xml);
+        Tile* root = Make(nullptr, "root");
+        Tile* first = root->ReadXML(kFile);
+        DeleteFileA(kFile);
+        return first;
+    }
+    static inline bool installed_ = false;
+};
+
+// --- the host's numbers, unpatched and patched ------------------------------
+
+struct Step {
+    enum Kind { Number, Reference, Open, Close, String } kind;
+    uint16_t code;
+    float number = 0.0f;
+    const char* text = nullptr;
+};
+struct Chain {
+    const char* name;
+    float start;
+    std::vector<Step> steps;
+    float expected;  // the host's own number
+};
+
+// The start number is overwritten: a chain computes its value from 0.
+const Chain kChains[] = {
+    {"add", 2, {{Step::Number, TileOperator::Add, 3}}, 3},
+    {"copy from a reference, then sub", 0,
+     {{Step::Reference, TileOperator::Copy}, {Step::Number, TileOperator::Subtract, 1.5f}}, 2.5f},
+    {"a group subtracted", 10,
+     {{Step::Number, TileOperator::Copy, 10}, {Step::Open, 0}, {Step::Number, TileOperator::Copy, 4},
+      {Step::Number, TileOperator::Add, 2}, {Step::Close, TileOperator::Subtract}},
+     4},
+    {"nested groups", 1,
+     {{Step::Number, TileOperator::Copy, 1}, {Step::Open, 0}, {Step::Number, TileOperator::Copy, 5},
+      {Step::Open, 0}, {Step::Reference, TileOperator::Copy}, {Step::Close, TileOperator::Subtract},
+      {Step::Close, TileOperator::Add}},
+     2},
+    {"a group left open drops its number", 0,
+     {{Step::Number, TileOperator::Copy, 7}, {Step::Open, 0}, {Step::Number, TileOperator::Add, 2}}, 7},
+    {"codes the host lacks change nothing", 0,
+     {{Step::Number, TileOperator::Copy, 3}, {Step::Number, 35, 9}, {Step::Number, 101, 9}}, 3},
+};
+
+// A source tile's user1 holds 4 for the references.
+float RunChain(Tile* tile, Tile* source, const Chain& chain) {
+    auto* value = tile->GetOrCreateValue(TileTrait::User0);
+    value->SetFloat(chain.start);
+    for (const Step& s : chain.steps) {
+        switch (s.kind) {
+            case Step::Number: value->AddFloatOperator(s.number, s.code); break;
+            case Step::Reference: value->AddRefOperator(source, TileTrait::User0 + 1, s.code); break;
+            case Step::Open: Sim::AddGroupMark(value, true, 0); break;
+            case Step::Close: Sim::AddGroupMark(value, false, s.code); break;
+            case Step::String: value->AddStringOperator(s.text, s.code, true); break;
+        }
+    }
+    value->Update(true);
+    return Sim::FloatOf(tile, TileTrait::User0);
+}
+
+TEST_F(StringOperators, TheHostsChainsGiveTheSameNumbersBeforeAndAfterTheInstall) {
+    ASSERT_FALSE(installed_) << "this test runs first in its process";
+    auto runAll = [&] {
+        std::vector<float> numbers;
+        for (const Chain& chain : kChains) {
+            SCOPED_TRACE(chain.name);
+            Tile* source = Make(nullptr, "source");
+            Sim::SetValue(source, TileTrait::User0 + 1, 4.0f);
+            Tile* tile = Make(nullptr, "tile");
+            numbers.push_back(RunChain(tile, source, chain));
+            EXPECT_EQ(numbers.back(), chain.expected);
+        }
+        return numbers;
+    };
+    const std::vector<float> before = runAll();
+
+    // Unpatched, the string codes are inert: the host reads a code with its
+    // string flag and takes a text operand's pointer for its number.
+    for (uint16_t code : {kAppend, kPrepend, kCmp, kIncl, kToString, kLength, TileOperator::Copy}) {
+        Tile* tile = Make(nullptr, "text");
+        Sim::SetValue(tile, TileTrait::User0, "abc");
+        tile->GetOrCreateValue(TileTrait::User0)->AddStringOperator("%d", code, true);
+        EXPECT_EQ(Text(tile, TileTrait::User0), "abc") << code;
+        EXPECT_EQ(At<uint8_t>(Sim::FindValue(tile, TileTrait::User0), 0x1A), 0) << code;
+    }
+
+    Install();
+    EXPECT_EQ(runAll(), before);
+}
+
+// --- the sites, entered as the host enters them -----------------------------
+
+// The host's frame of the value update: dwords from ESP.
+struct Frame {
+    std::vector<uint32_t> words = std::vector<uint32_t>(0x60 / 4, 0);
+    uint32_t& at(size_t offset) { return words[offset / 4]; }
+};
+
+Exit Enter(uint32_t site, Frame frame, HostSim::Harness::Registers regs, std::vector<double> x87,
+           std::vector<uint32_t> stops) {
+    Entry entry;
+    entry.regs = regs;
+    entry.stack = frame.words;
+    entry.x87 = std::move(x87);
+    return RunSite(site, entry, stops, 24);
+}
+
+// Lays the host's original bytes in scratch space and runs them the same way.
+Exit EnterOriginal(const std::vector<uint8_t>& bytes, Frame frame, HostSim::Harness::Registers regs,
+                   std::vector<double> x87) {
+    constexpr uint32_t kScratch = 0x9E0000;
+    ScratchCode::Lay(kScratch, bytes);
+    return Enter(kScratch, std::move(frame), regs, std::move(x87), {kScratch + static_cast<uint32_t>(bytes.size())});
+}
+
+TEST_F(StringOperators, TheOperatorCodeIsReadAs16BitsAndATextOperandAsZero) {
+    Install();
+    const std::vector<uint8_t> original = {0x8B, 0x6A, 0x0C, 0xD9, 0x42, 0x08, 0x33, 0xFF};
+    struct Case {
+        const char* name;
+        uint8_t isString;
+        uint32_t operand;
+        double loaded;       // what the program loads
+        bool asTheOriginal;  // the host's own bytes give the same
+    } cases[] = {
+        {"a number", 0, Bits(2.5f), 2.5, true},
+        {"a text", 1, 0x00D0C0B0, 0.0, false},  // never the pointer's bits
+        {"a text that reads as NaN", 1, 0xFFC00001, 0.0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Operator node{};
+        node.operand = reinterpret_cast<void*>(c.operand);
+        node.opcode = kAppend;
+        node.isString = c.isString;
+        node.pad = 0;
+        const HostSim::Harness::Registers regs{.edx = Word(&node), .ebp = 0x5555, .edi = 0x7777};
+        Exit out = Enter(0x58BFBC, {}, regs, {1.0}, {0x58BFC4});
+        ASSERT_TRUE(out.caught) << out.Describe();
+        EXPECT_EQ(out.regs.ebp, kAppend) << "the string flag is not in the code";
+        EXPECT_EQ(out.regs.edi, 0u);
+        EXPECT_EQ(out.x87, (std::vector<double>{c.loaded, 1.0})) << "one value pushed";
+        EXPECT_EQ(out.EspDelta(), 0);
+        Exit host = EnterOriginal(original, {}, regs, {1.0});
+        ASSERT_TRUE(host.caught) << host.Describe();
+        EXPECT_EQ(host.x87.size(), out.x87.size());
+        EXPECT_EQ(host.regs.ebp == out.regs.ebp && host.x87 == out.x87, c.asTheOriginal);
+    }
+}
+
+// One evaluation walked site by site: start, a group's start and end, an
+// operator skipped or left to the host, a number stored or kept, the end.
+TEST_F(StringOperators, AnEvaluationSiteBySiteKeepsTheHostsRegistersAndX87Depth) {
+    Install();
+    Tile* tile = Make(nullptr, "t", TileType::Text);
+    Tile::Value* value = ValueOf(tile, TileTrait::String);
+    value->SetString("old");
+    Operator* op = value->AddStringOperator("x", kAppend, true);  // evaluated once here: "oldx"
+    ASSERT_NE(op, nullptr);
+    tile->changeFlags = 0;
+    Frame frame;
+    frame.at(0x50) = Word(value);
+    frame.at(0x44) = Word(value);
+    frame.at(0x28) = Word(op);
+    frame.at(0x1C) = Bits(0.0f);
+    const uint32_t result = Word(&value->number);
+
+    // Site 21: the state is made and the displaced loads give the first operator.
+    Exit start = Enter(0x58BF92, frame, {.ebx = result, .esi = Word(value)}, {}, {0x58BF98});
+    ASSERT_TRUE(start.caught) << start.Describe();
+    EXPECT_EQ(start.regs.eax, Word(op));
+    ASSERT_NE(Hooks::Evaluation().stack, nullptr);
+    EXPECT_EQ(Hooks::Evaluation().resultSlot, &value->number);
+
+    // Site 17: the text is saved and emptied; the displaced code pushes EBX and pops two.
+    Exit push = Enter(0x58C04C, frame, {.ebx = result}, {1.0, 2.0}, {0x58C055});
+    ASSERT_TRUE(push.caught) << push.Describe();
+    EXPECT_TRUE(push.x87.empty());
+    EXPECT_EQ(push.EspDelta(), -4);
+    EXPECT_EQ(push.stack[0], result);
+    EXPECT_EQ(push.regs.ecx, push.esp + 0x38);
+    EXPECT_EQ(Text(tile, TileTrait::String), "<none>");
+    value->text.Set("inner", 0);
+
+    // Site 18: the group's text becomes the pending operand, the saved one comes back.
+    Exit pop = Enter(0x58C01A, frame, {.edx = Word(op)}, {1.0, 2.0}, {0x58C025});
+    ASSERT_TRUE(pop.caught) << pop.Describe();
+    EXPECT_TRUE(pop.x87.empty());
+    EXPECT_EQ(pop.regs.ebp, Word(op->operand)) << "the word at EDX+8";
+    EXPECT_EQ(pop.regs.edx, frame.at(0x38));
+    EXPECT_EQ(Text(tile, TileTrait::String), "oldx") << "the text as saved";
+    ASSERT_NE(Hooks::Evaluation().pendingOperand, nullptr);
+
+    // Site 16: append takes the pending operand once and skips the host, dropping two values.
+    frame.at(0x14) = kAppend;
+    Exit skipped = Enter(0x58C33E, frame, {}, {1.0, 2.0, 3.0}, {0x58C82B, 0x58C411});
+    ASSERT_TRUE(skipped.caught) << skipped.Describe();
+    EXPECT_EQ(skipped.where, 0x58C82Bu);
+    EXPECT_EQ(skipped.x87, (std::vector<double>{3.0}));
+    EXPECT_EQ(Text(tile, TileTrait::String), "oldxinner");
+    EXPECT_EQ(Hooks::Evaluation().pendingOperand, nullptr);
+    // add is the host's: both values stay for it.
+    frame.at(0x14) = TileOperator::Add;
+    Exit host = Enter(0x58C33E, frame, {}, {1.0, 2.0}, {0x58C82B, 0x58C411});
+    EXPECT_EQ(host.where, 0x58C411u);
+    EXPECT_EQ(host.x87, (std::vector<double>{1.0, 2.0}));
+
+    // Sites 19 and 20: a number that differs from the one at ESP+1Ch is stored and
+    // clears the text; an equal one is dropped. Both values are taken.
+    for (uint32_t site : {0x58C798u, 0x58C7BAu}) {
+        SCOPED_TRACE(::testing::Message() << std::hex << site);
+        value->number = 1.0f;
+        value->text.Set("kept", 0);
+        frame.at(0x1C) = Bits(6.0f);
+        Exit kept = Enter(site, frame, {.ebx = result}, {6.0, 9.0}, {0x58C82B});
+        ASSERT_TRUE(kept.caught) << kept.Describe();
+        EXPECT_TRUE(kept.x87.empty());
+        EXPECT_EQ(value->number, 1.0f);
+        EXPECT_EQ(Text(tile, TileTrait::String), "kept");
+        Exit stored = Enter(site, frame, {.ebx = result}, {5.0, 9.0}, {0x58C82B});
+        EXPECT_TRUE(stored.x87.empty());
+        EXPECT_EQ(value->number, 9.0f);
+        EXPECT_EQ(Text(tile, TileTrait::String), "<none>");
+    }
+
+    // Site 22: a text differing from the start sets the text tile's bit 0x02; the state goes.
+    value->text.Set("new", 0);
+    Exit end = Enter(0x58C85F, frame, {}, {}, {0x58C898});
+    ASSERT_TRUE(end.caught) << end.Describe();
+    EXPECT_EQ(tile->changeFlags, 0x02u);
+    EXPECT_EQ(Hooks::Evaluation().stack, nullptr);
+    EXPECT_EQ(Hooks::Evaluation().resultSlot, nullptr);
+    EXPECT_EQ(At<uint8_t>(value, 0x1A), 0);
+}
+
+// A value without operators never makes the state, so its end drains nothing;
+// a group's end with nothing saved restores nothing.
+TEST_F(StringOperators, AValueWithoutOperatorsPassesStartAndEndUntouched) {
+    Install();
+    Tile* tile = Make(nullptr, "t", TileType::Text);
+    Tile::Value* value = ValueOf(tile, TileTrait::String);
+    value->SetString("same");
+    Frame frame;
+    frame.at(0x50) = Word(value);
+    frame.at(0x34) = 0xBAD0BAD0;  // a list the start never captured: never read
+    frame.at(0x38) = 0xBAD0BAD4;
+    Exit start = Enter(0x58BF92, frame, {.ebx = Word(&value->number), .esi = Word(value)}, {}, {0x58BF98});
+    ASSERT_TRUE(start.caught) << start.Describe();
+    EXPECT_EQ(Hooks::Evaluation().stack, nullptr);
+    Exit pop = Enter(0x58C01A, frame, {.edx = Word(value->operators)}, {1.0, 2.0}, {0x58C025});
+    ASSERT_TRUE(pop.caught) << pop.Describe();
+    Exit end = Enter(0x58C85F, frame, {}, {}, {0x58C898});
+    ASSERT_TRUE(end.caught) << end.Describe();
+    EXPECT_EQ(Text(tile, TileTrait::String), "same");
+    EXPECT_EQ(tile->changeFlags, 0u);
+}
+
+TEST_F(StringOperators, AFreedNodeTakesItsTextOperandWithIt) {
+    Install();
+    for (bool isString : {true, false}) {
+        SCOPED_TRACE(isString);
+        auto* node = static_cast<Operator*>(HostSim::Heap::Allocate(sizeof(Operator)));
+        std::memset(node, 0x11, sizeof(Operator));
+        char* text = static_cast<char*>(HostSim::Heap::Allocate(4));
+        node->operand = isString ? text : reinterpret_cast<void*>(Bits(3.0f));
+        node->isString = isString;
+        Entry entry;
+        entry.regs.ecx = Word(node);
+        entry.regs.edi = 0x1234;
+        const size_t live = HostSim::Heap::LiveBlocks();
+        // The host's release routine around the site (EDI zeroed there).
+        Exit out = RunSite(0x589C10, entry, {0x589C3B});
+        ASSERT_TRUE(out.caught) << out.Describe();
+        EXPECT_FALSE(HostSim::Heap::IsLive(node));
+        EXPECT_EQ(HostSim::Heap::LiveBlocks(), live - (isString ? 2 : 1));
+        if (!isString) HostSim::Heap::Free(text);
+    }
+}
+
+// --- tostring's formats ------------------------------------------------------
+
+TEST(NumberFormat, OnlyOneNumericConversionIsAccepted) {
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* format;
+        bool integer;
+        double number;
+        std::string expected;
+    } cases[] = {
+        {"%d", true, -2.7, "-2"},
+        {"%05x", true, 255, "000ff"},
+        {"%.2f", false, 3.14159, "3.14"},
+        {"%D", true, 42, "42"},
+        {"%X", true, 3054, "BEE"},
+        {"%#x", true, 255, "0xff"},
+        {"%+d", true, 5, "+5"},
+        {"% d", true, 5, " 5"},
+        {"%-4d|", true, 5, ""},  // text after the conversion
+        {"%-4d", true, 5, "5   "},
+        {"%.3d", true, 7, "007"},
+        {"%lld", true, 1e12, "1000000000000"},  // the whole 64-bit value
+        {"%hd", true, 70000, "70000"},           // the modifier is the program's own
+        {"%I64x", true, -1, "ffffffffffffffff"},
+        {"%10.1F", false, -2.25, "      -2.2"},
+        {"%s", true, 1, ""},
+        {"%n%d", true, 1, ""},
+        {"%*d", true, 1, ""},
+        {"%d%d", true, 1, ""},
+        {"%%d", true, 1, ""},
+        {"d", true, 1, ""},
+        {"%", true, 1, ""},
+        {"%.0f", false, 2.5, "2"},
+        {"%d", true, kNaN, "0"},
+        {"%d", true, 1e30, "9223372036854775807"},
+        {"%d", true, -kInf, "-9223372036854775808"},
+        {"%f", false, kNaN, "nan"},
+        {"%F", false, -kInf, "-INF"},
+        {"%5f", false, kInf, "  inf"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.format);
+        char buffer[Hooks::kFormatBufferSize];
+        std::memset(buffer, 'Q', sizeof buffer);
+        const int n = c.integer ? Hooks::FormatNumber(buffer, c.format, Hooks::TruncateToInt64(c.number))
+                                : Hooks::FormatNumber(buffer, c.format, c.number);
+        EXPECT_EQ(std::string(buffer), c.expected);
+        EXPECT_EQ(n, static_cast<int>(c.expected.size()));
+    }
+    // Cut to 1023 characters and terminated.
+    char buffer[Hooks::kFormatBufferSize];
+    std::memset(buffer, 'Q', sizeof buffer);
+    EXPECT_EQ(Hooks::FormatNumber(buffer, "%-5000d", 1LL), 1023);
+    EXPECT_EQ(buffer[0], '1');
+    EXPECT_EQ(buffer[1022], ' ');
+    EXPECT_EQ(buffer[1023], 0);
+    EXPECT_EQ(Hooks::FormatNumber(buffer, "%.2000f", 1.0), 1023);
+    EXPECT_EQ(std::strlen(buffer), 1023u);
+}
+
+TEST(NumberFormat, TheConversionIsTheLastCharacterOfAPercentFormat) {
+    const std::pair<const char*, char> cases[] = {{"%d", 'd'}, {"%5.2F", 'F'}, {"%s", 0}, {"d", 0},
+                                                  {"", 0},     {nullptr, 0},  {"%x%s%X", 'X'}};
+    for (const auto& [format, conversion] : cases)
+        EXPECT_EQ(Hooks::GetFormatConversion(format), conversion) << (format ? format : "null");
+}
+
+// --- computed texts from menu files ------------------------------------------
+
+struct FileCase {
+    const char* name;
+    const char* traits;  // inside <rect name="r">..</rect>; user0 = "Iron Sword", user1 = 3.14159
+    uint32_t trait;
+    std::string text;  // "<none>" for a number
+    float number;
+    uint8_t placeholder;
+};
+
+const FileCase kFileCases[] = {
+    {"copy a text, append a constant", "<user2><copy src=\"me()\" trait=\"user0\"/><append>!</append></user2>",
+     TileTrait::User0 + 2, "Iron Sword!", 0, 0},
+    {"prepend", "<user2><copy src=\"me()\" trait=\"user0\"/><prepend>An</prepend></user2>", TileTrait::User0 + 2,
+     "AnIron Sword", 0, 0},
+    {"cmp ignores case", "<user5>abc</user5><user2><copy src=\"me()\" trait=\"user5\"/><cmp>ABC</cmp></user2>",
+     TileTrait::User0 + 2, "<none>", 2, 0},
+    {"cmp of two empty texts", "<user2><copy src=\"me()\" trait=\"user7\"/><cmp></cmp></user2>",
+     TileTrait::User0 + 2, "<none>", 2, 0},
+    {"cmp of an empty and a text", "<user2><copy src=\"me()\" trait=\"user7\"/><cmp>a</cmp></user2>",
+     TileTrait::User0 + 2, "<none>", 1, 0},
+    {"incl", "<user2><copy src=\"me()\" trait=\"user0\"/><incl>sword</incl></user2>", TileTrait::User0 + 2,
+     "<none>", 2, 0},
+    {"incl of an empty operand", "<user2><copy src=\"me()\" trait=\"user0\"/><incl></incl></user2>",
+     TileTrait::User0 + 2, "<none>", 1, 0},
+    {"length of an empty operand", "<user2><length></length></user2>", TileTrait::User0 + 2, "<none>", -1, 0},
+    {"length", "<user2><length>abc</length></user2>", TileTrait::User0 + 2, "<none>", 3, 0},
+    {"tostring %.2f", "<user2><copy src=\"me()\" trait=\"user1\"/><tostring>%.2f</tostring></user2>",
+     TileTrait::User0 + 2, "3.14", 0, 0},
+    {"tostring %d", "<user2><copy>-2.7</copy><tostring>%d</tostring></user2>", TileTrait::User0 + 2, "-2", 0, 0},
+    {"tostring %05x", "<user2><copy>255</copy><tostring>%05x</tostring></user2>", TileTrait::User0 + 2, "000ff", 0, 0},
+    {"tostring %s gives the empty text", "<user2><copy>1</copy><tostring>%s</tostring></user2>", TileTrait::User0 + 2, " ", 0,
+     1},
+    {"tostring with a number leaves the value", "<user2><copy>7</copy><tostring>5</tostring></user2>", TileTrait::User0 + 2,
+     "<none>", 7, 0},
+    {"a group's text feeds the next operator once",
+     "<user5>B</user5><user2><copy src=\"me()\" trait=\"user0\"/><append><copy src=\"me()\" trait=\"user5\"/>"
+     "<append>zz</append></append><append>!!</append></user2>",
+     TileTrait::User0 + 2, "Iron SwordBzz!!", 0, 0},
+    {"append a number appends nothing", "<user2><copy src=\"me()\" trait=\"user0\"/><append>5</append></user2>",
+     TileTrait::User0 + 2, "Iron Sword", 0, 0},
+    {"an empty text result is the placeholder", "<user2><prepend></prepend></user2>", TileTrait::User0 + 2, " ", 0,
+     1},
+    {"a text operand is 0 for a number", "<user2><copy>4</copy><add>abc</add></user2>", TileTrait::User0 + 2, "<none>", 4, 0},
+    {"numbers as before", "<user2><copy>4</copy><add>3</add><sub><copy src=\"me()\" trait=\"user1\"/><add>1</add></sub></user2>",
+     TileTrait::User0 + 2, "<none>", 4 + 3 - (3.14159f + 1), 0},
+};
+
+TEST_F(StringOperators, MenuFilesComputeTexts) {
+    Install();
+    for (const FileCase& c : kFileCases) {
+        SCOPED_TRACE(c.name);
+        Tile* r = Read(std::string("<rect name=\"r\"><user0>Iron Sword</user0><user1>3.14159</user1>") + c.traits +
+                       "</rect>");
+        ASSERT_NE(r, nullptr);
+        const void* value = Sim::FindValue(r, c.trait);
+        ASSERT_NE(value, nullptr);
+        if (std::string(c.text) == "<none>") {
+            EXPECT_EQ(At<uint8_t>(value, 0x1A), 1) << "a number";
+            EXPECT_FLOAT_EQ(Number(r, c.trait), c.number);
+        } else {
+            EXPECT_EQ(Text(r, c.trait), c.text);
+            EXPECT_EQ(At<uint8_t>(value, 0x1A), 0) << "a text";
+        }
+        EXPECT_EQ(At<uint8_t>(value, 0x1B), c.placeholder);
+        EXPECT_EQ(Hooks::Evaluation().stack, nullptr);
+        EXPECT_EQ(Hooks::Evaluation().pendingOperand, nullptr);
+    }
+}
+
+// A text tile's string set to the text it had does not mark the tile; another does.
+TEST_F(StringOperators, ATextTileIsMarkedOnlyWhenItsStringChanges) {
+    Install();
+    Tile* t = Read("<text name=\"t\"><user0>Hi</user0><string><copy src=\"me()\" trait=\"user0\"/></string></text>");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(Text(t, TileTrait::String), "Hi");
+    struct Case {
+        const char* text;
+        uint32_t flags;
+    } cases[] = {{"Hi", 0}, {"Ho", 0x02}};
+    for (const Case& c : cases) {
+        t->changeFlags = 0;
+        Sim::SetValue(t, TileTrait::User0, c.text);  // the reader of user0 is evaluated again
+        EXPECT_EQ(Text(t, TileTrait::String), c.text);
+        EXPECT_EQ(t->changeFlags, c.flags) << c.text;
+    }
+    Tile* image = Read("<image name=\"i\"><user0>a.dds</user0><filename><copy src=\"me()\" trait=\"user0\"/>"
+                       "<append>.bak</append></filename></image>");
+    ASSERT_NE(image, nullptr);
+    image->changeFlags = 0;
+    Sim::SetValue(image, TileTrait::User0, "b.dds");
+    EXPECT_EQ(Text(image, TileTrait::FileName), "b.dds.bak");
+    EXPECT_EQ(image->changeFlags, 0x20u);
+}
+
+}  // namespace

@@ -1,0 +1,86 @@
+// The string operators' handlers at their sites in the host's value update.
+#include <cstring>
+
+#include "StringOperators.h"
+#include "EvaluationState.h"
+#include "OperatorStringStack.h"
+#include "TemplateItem.h"
+#include "TileHookHandlers.h"
+#include "host/HostHeap.h"
+
+namespace ZEL::Tiles::Hooks {
+namespace {
+
+// The host's frame of the value update, by byte offset from its ESP.
+constexpr size_t kOpcode = 0x14, kOperandNumber = 0x1C, kNode = 0x28, kGroupList = 0x34, kSource = 0x44,
+                 kValue = 0x50;
+// Where the host goes on after an operator it did not evaluate itself.
+constexpr uint32_t kNextOperator = 0x58C82B;
+
+template <typename T>
+T* At(const HookContext& context, size_t offset) {
+    return reinterpret_cast<T*>(static_cast<uintptr_t>(context.Stack(offset / 4)));
+}
+template <typename T>
+T* Reg(uint32_t value) {
+    return reinterpret_cast<T*>(static_cast<uintptr_t>(value));
+}
+Tile::Value* ValueOf(const HookContext& context) { return At<Tile::Value>(context, kValue); }
+
+}  // namespace
+
+void BeginValueEvaluationAtSite(HookContext& context) {
+    BeginValueEvaluation(ValueOf(context));
+    if (!Evaluation().stack) return;  // no operators: nothing is kept
+    CaptureHostFrame(reinterpret_cast<void*>(context.SiteEsp() + kGroupList), Reg<float>(context.ebx),
+                     &context.StackFloat(kOperandNumber / 4));
+}
+
+void LoadOperatorCode(HookContext& context) {
+    auto* node = Reg<Tile::Value::Operator>(context.edx);
+    context.ebp = node->opcode;
+    // A text operand's word is a pointer, no number: it counts as 0.
+    float number = 0.0f;
+    if (!node->isString) std::memcpy(&number, &node->operand, sizeof number);
+    context.PushX87(number);
+    context.edi = 0;
+}
+
+void PushOperatorGroup(HookContext& context) { OperatorStringStack::Push(ValueOf(context)); }
+
+void PopOperatorGroup(HookContext& context) {
+    if (Tile::Value* value = ValueOf(context)) OperatorStringStack::Pop(&value->text);
+}
+
+void EvaluateStringOperatorAtSite(HookContext& context) {
+    const uint32_t opcode = context.Stack(kOpcode / 4);
+    EvaluateStringOperator(ValueOf(context), At<Tile::Value>(context, kSource),
+                           At<Tile::Value::Operator>(context, kNode), opcode);
+    if (!SkipsHostEvaluation(opcode)) return;
+    context.PopX87();
+    context.PopX87();
+    context.next = kNextOperator;
+}
+
+void StoreNumericResultAtSite(HookContext& context) {
+    const double compared = context.PopX87();
+    const double next = context.PopX87();
+    if (StoreNumericResult(compared, next)) *Reg<float>(context.ebx) = static_cast<float>(next);
+}
+
+void FinishValueUpdateAtSite(HookContext& context) { FinishValueUpdate(ValueOf(context)); }
+
+void AddItemOperatorAtSite(HookContext& context) {
+    AddItemOperator(Reg<Tile>(context.ebp), context.ebx, Reg<TemplateItem>(context.esi));
+}
+
+void FreeOperator(HookContext& context) {
+    auto* node = Reg<Tile::Value::Operator>(context.eax);
+    if (node->isString) HostHeap::Free(node->operand);
+    // As the host does before freeing the node.
+    auto* words = reinterpret_cast<uint32_t*>(node);
+    for (size_t word : {0, 1, 2, 4, 5}) words[word] = context.edi;
+    HostHeap::Free(node);
+}
+
+}  // namespace ZEL::Tiles::Hooks
