@@ -37,6 +37,7 @@ const Name kHostNames[] = {
     {"user6", TileTrait::User0 + 6}, {"user7", TileTrait::User0 + 7}, {"user8", TileTrait::User0 + 8},
     {"target", TileTrait::Trait4041}, {"height", TileTrait::Height}, {"width", TileTrait::Width},
     {"string", TileTrait::String}, {"filename", TileTrait::FileName}, {"class", kMenuClassTrait},
+    {"clickid", TileTrait::Trait4008},  // the tiles whose clicks the host's menus take
 };
 
 struct NoCase {
