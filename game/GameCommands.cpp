@@ -1,6 +1,7 @@
 // The game submodule's execute functions for the command records. A command whose
 // feature is not in place yet answers true and leaves its result at the preset.
 #include "FontCommands.h"
+#include "GenericMenuCommands.h"
 #include "MenuEventCommands.h"
 #include "MenuForwarders.h"
 #include "MenuValueCommands.h"
@@ -25,7 +26,8 @@ const CommandBinding kRootBindings[] = {{&kCommandInfo_Zelto_Test, Cmd_Zelto_Tes
 void BindExecuteFunctions() {
     BindRecords(PendingExecute,
                 {kRootBindings, ZEL::Tiles::Commands::Bindings(), ZEL::Menus::Commands::Bindings(),
-                 ZEL::Menus::Values::Bindings(), ZEL::Menus::Forwarders::Bindings(), ZEL::Fonts::Commands::Bindings()});
+                 ZEL::Menus::Values::Bindings(), ZEL::Menus::Forwarders::Bindings(), ZEL::Fonts::Commands::Bindings(),
+                 ZEL::Menus::GenericMenu::Commands::Bindings()});
 }
 
 }  // namespace PluginCore::Commands

@@ -4,6 +4,7 @@
 #include <deque>
 
 #include "arrays/ArrayElement.h"
+#include "GenericMenu.h"
 #include "MenuEventHooks.h"
 #include "core/Submodule.h"
 #include "host/HostHeap.h"
@@ -166,9 +167,17 @@ bool RemoveHandler(const char* eventName, const MenuEventHandler& handler) {
 }
 
 bool Dispatch(MenuEventType event, MenuInfo* info, void* params) {
-    // The generic menu's click bookkeeping goes here, before and after the handlers.
+    auto* words = static_cast<uint32_t*>(params);
+    const bool genericClick = event == OnClick && info && info->type == GenericMenu::kMenuType && words;
+    if (genericClick) GenericMenu::BeforeClickHandlers(*info, words);
+    CallHandlers(event, info, params);
+    if (genericClick) GenericMenu::AfterClickHandlers(words);
+    return true;
+}
+
+void CallHandlers(MenuEventType event, MenuInfo* info, void* params) {
     MenuEventRow* row = event < kMenuEventCount ? &g_table[event] : nullptr;
-    if (!info || !row || !row->handlers || row->handlers->handlers.empty()) return true;
+    if (!info || !row || !row->handlers || row->handlers->handlers.empty()) return;
     const auto* words = static_cast<const uint32_t*>(params);
     Walk walk(*row->handlers);
     // A handler added during the walk is met at the end; none is unlinked before the walk ends.
@@ -177,7 +186,6 @@ bool Dispatch(MenuEventType event, MenuInfo* info, void* params) {
         RunningCall call(handler, event);
         CallHandler(event, info, params, handler);
     }
-    return true;
 }
 
 void CallHandler(MenuEventType event, MenuInfo* info, void* params, const MenuEventHandler& handler) {

@@ -55,7 +55,10 @@ bool AddHandler(const char* eventName, const MenuEventHandler& handler);
 // True when a handler was removed or marked for removal.
 bool RemoveHandler(const char* eventName, const MenuEventHandler& handler);
 // Calls the matching handlers of an event 0..7; always true.
+// A click on the generic menu also passes its bookkeeping before and after them.
 bool Dispatch(MenuEventType event, MenuInfo* info, void* params);
+// Calls the matching handlers of an event, in the order they were added.
+void CallHandlers(MenuEventType event, MenuInfo* info, void* params);
 void CallHandler(MenuEventType event, MenuInfo* info, void* params, const MenuEventHandler& handler);
 // "" for a null tile; name mode 1: the path below the menu root; else the tile's name.
 std::string GetTileName(Tile* tile, uint8_t nameMode);

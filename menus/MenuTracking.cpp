@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "GenericMenu.h"
 #include "MenuEventHooks.h"
 #include "MenuHookHandlers.h"
 #include "MenuInfo.h"
@@ -82,6 +83,7 @@ void OnMenuActivated(HookContext& context) {
     MenuInfo* info = FindMenuInfoByMenu(menu);
     if (!info || menu->state != kMenuOpening) return;
     info->lastOpened = menu;
+    GenericMenu::OnActivated(*info, menu);
     Raise(OnOpen, info);
 }
 

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "console/GenericMenuLines.h"
 #include "console/HostLines.h"
 #include "console/MenuFixLines.h"
 #include "console/InputLines.h"
@@ -218,6 +219,7 @@ bool Run(const std::string& line, std::istream* more) {
         return true;
     }
     if (HostLines::Run(words)) return true;
+    if (GenericMenuLines::Run(words)) return true;
     if (MenuFixLines::Run(words)) return true;
     std::printf("[console error] unknown simulator line '%s'\n", words[0].c_str());
     return true;

@@ -175,10 +175,6 @@ void* __cdecl HostFake_Menu_GetRootTileByType(uint32_t menuType) {
     return nullptr;
 }
 
-bool __cdecl HostFake_GenericMenu_Show(const char* path, int, int, int, int) {
-    Call("GenericMenu::Show(%s)", path ? path : "(null)");
-    return path && GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES;
-}
 void __cdecl HostFake_LevelUpMenu_Show() { Call("LevelUpMenu::Show()"); }
 void __cdecl HostFake_MagicPopupMenu_Create() { Call("MagicPopupMenu::Create()"); }
 void __thiscall HostFake_MapMenu_UpdateLocalMap(Menu*) { Call("MapMenu::UpdateLocalMap()"); }
