@@ -14,6 +14,7 @@
 #include "extender/FunctionScripts.h"
 #include "fakes/MenuTables.h"
 #include "fakes/TileLayout.h"
+#include "fakes/Tiles.h"
 #include "host/HostConstants.h"
 
 extern "C" void* __cdecl HostFake_Menu_GetRootTileByType(uint32_t menuType);
@@ -144,7 +145,8 @@ struct EventLine {
     uint32_t slot;
     bool tileArgument;  // the second word is a tile (by path)
 };
-const EventLine kEventLines[] = {{"@click", 3, true},    {"@mouseover", 4, true}, {"@drag", 8, true},
+constexpr uint32_t kClickSlot = 3;
+const EventLine kEventLines[] = {{"@click", kClickSlot, true},    {"@mouseover", 4, true}, {"@drag", 8, true},
                                  {"@scroll", 10, false}, {"@update", 11, false},  {"@key", 12, false}};
 
 std::string ShowArguments(uint32_t slot, bool tileArgument, const MenuTables::Reached& reached, const Tile* root) {
@@ -183,7 +185,13 @@ void DeliverEvent(const EventLine& event, const std::vector<std::string>& words)
             return;
         }
         args[1] = reinterpret_cast<uint32_t>(tile);
-        if (values.size() > 1) Number(values[1], args[0]);
+        if (values.size() > 1) {
+            Number(values[1], args[0]);
+        } else if (event.slot == kClickSlot && tile) {
+            // As the host's input does: a click passes the tile's click id (trait 4008).
+            if (auto* id = static_cast<const Tiles::Layout::Value*>(Tiles::FindValue(tile, TileTrait::Trait4008)))
+                args[0] = static_cast<uint32_t>(static_cast<int32_t>(id->number));
+        }
     } else {
         for (size_t i = 0; i < values.size(); ++i) Number(values[i], args[i]);
     }

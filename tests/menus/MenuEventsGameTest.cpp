@@ -26,7 +26,8 @@ TEST(MenuEventsInTheGame, AClickHandlerOnTheInventory) {
                    "RemoveMenuEventHandler \"OnClick\" #01001000 1002\n"
                    "@click 1002 list\\item#2 2\n"
                    "@click 1003 list\\item 1\n"
-                   "@click 1002 list\\nothing 1\n");
+                   "@click 1002 list\\nothing 1\n"
+                   "@click 1002 list\\item#1\n");
     TestProcess::Result run = game.RunGame("--script=lines.txt");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const std::string& out = run.output;
@@ -45,7 +46,9 @@ TEST(MenuEventsInTheGame, AClickHandlerOnTheInventory) {
           "[result] RemoveMenuEventHandler >> 1\n> @click 1002 list\\item#2 2\n"
           "[host] InventoryMenu click: the host's slot was not reached\n",
           "> @click 1003 list\\item 1\n[console error] @click: no open menu of type 1003\n",
-          "> @click 1002 list\\nothing 1\n[console error] @click: no tile list\\nothing below menu 1002\n"})
+          "> @click 1002 list\\nothing 1\n[console error] @click: no tile list\\nothing below menu 1002\n",
+          // Without an id on the line the click passes the tile's own (trait 4008), as the host's input does.
+          "> @click 1002 list\\item#1\n[host] InventoryMenu click got (1, list\\item#1)\n"})
         EXPECT_TRUE(Contains(out, expected)) << expected << "\n" << out;
     EXPECT_FALSE(Contains(out, "heap error")) << out;
 }
