@@ -4,6 +4,7 @@
 #include "MenuEventCommands.h"
 #include "MenuForwarders.h"
 #include "MenuValueCommands.h"
+#include "QuestCommands.h"
 #include "TileCommands.h"
 #include "commands/CommandBindings.h"
 #include "commands/Registration.h"
@@ -25,7 +26,8 @@ const CommandBinding kRootBindings[] = {{&kCommandInfo_Zelto_Test, Cmd_Zelto_Tes
 void BindExecuteFunctions() {
     BindRecords(PendingExecute,
                 {kRootBindings, ZEL::Tiles::Commands::Bindings(), ZEL::Menus::Commands::Bindings(),
-                 ZEL::Menus::Values::Bindings(), ZEL::Menus::Forwarders::Bindings(), ZEL::Fonts::Commands::Bindings()});
+                 ZEL::Menus::Values::Bindings(), ZEL::Menus::Forwarders::Bindings(), ZEL::Fonts::Commands::Bindings(),
+                 ZEL::Menus::Quests::Bindings()});
 }
 
 }  // namespace PluginCore::Commands
