@@ -1,5 +1,6 @@
 #include "QuestCommands.h"
 
+#include "CommandExecute.h"
 #include "arrays/ArrayResult.h"
 #include "arrays/Arrays.h"
 #include "host/HostConsole.h"
@@ -56,13 +57,13 @@ void AssignArray(const ArrayElementVector& elements, Script* script, double* res
         HostConsole::Print("%s >> Couldn't assign array to command result.", command);
 }
 
-void GetCurrentQuests(const CommandArgs& args) {
+void bvGetCurrentQuests(const CommandArgs& args) {
     uint32_t filter = kRunningMarkedStage;
     PluginCore::Commands::ExtractArgs(args, &filter);  // an omitted filter stays 2
     Cmd_GetQuests(static_cast<Script*>(args.script), args.result, filter);
 }
 
-void GetActiveQuestTargets(const CommandArgs& args) {
+void bvGetActiveQuestTargets(const CommandArgs& args) {
     PluginCore::Commands::ExtractArgs(args);
     auto* script = static_cast<Script*>(args.script);
     ArrayElementVector targets;
@@ -89,21 +90,10 @@ void Cmd_GetQuests(Script* script, double* result, uint32_t filter) {
     AssignArray(quests, script, result, "GetQuests");
 }
 
-bool __cdecl Cmd_bvGetCurrentQuests_Execute(COMMAND_ARGS) {
-    try {
-        GetCurrentQuests(COMMAND_ARGS_FROM_EXECUTE);
-    } catch (...) {
-    }
-    return true;
-}
-
-bool __cdecl Cmd_bvGetActiveQuestTargets_Execute(COMMAND_ARGS) {
-    try {
-        GetActiveQuestTargets(COMMAND_ARGS_FROM_EXECUTE);
-    } catch (...) {
-    }
-    return true;
-}
+namespace {
+MENU_COMMAND_EXECUTE(bvGetCurrentQuests)
+MENU_COMMAND_EXECUTE(bvGetActiveQuestTargets)
+}  // namespace
 
 std::span<const PluginCore::Commands::CommandBinding> Bindings() {
     using namespace PluginCore::Commands;

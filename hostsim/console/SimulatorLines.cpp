@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "console/HostLines.h"
+#include "console/MenuFeatureLines.h"
 #include "console/MenuFixLines.h"
 #include "console/ScriptConsole.h"
 #include "extender/FunctionScripts.h"
@@ -215,6 +216,7 @@ bool Run(const std::string& line, std::istream* more) {
     }
     if (HostLines::Run(words)) return true;
     if (MenuFixLines::Run(words)) return true;
+    if (MenuFeatureLines::Run(words)) return true;
     std::printf("[console error] unknown simulator line '%s'\n", words[0].c_str());
     return true;
 }

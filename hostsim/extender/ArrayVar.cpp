@@ -6,6 +6,8 @@
 #include <map>
 #include <memory>
 
+#include "console/ShowNumber.h"
+
 extern "C" void* __cdecl HostFake_Heap_Allocate(uint32_t size);
 
 namespace HostSim::ArrayVar {
@@ -75,7 +77,7 @@ void Hand(const Stored& stored, Element& out) {
 std::string Show(const Stored& stored) {
     char text[64];
     switch (stored.type) {
-        case kNumber: std::snprintf(text, sizeof text, "%g", stored.number); return text;
+        case kNumber: return ShowNumber(stored.number);
         case kString: return "\"" + stored.text + "\"";
         case kForm: {
             uint32_t id = 0;  // a form keeps its id at +0x0C
