@@ -7,6 +7,7 @@
 #include "MenuValueCommands.h"
 #include "QuestCommands.h"
 #include "TextInputCommands.h"
+#include "WorldMapCommands.h"
 #include "TileCommands.h"
 #include "commands/CommandBindings.h"
 #include "commands/Registration.h"
@@ -30,7 +31,7 @@ void BindExecuteFunctions() {
                 {kRootBindings, ZEL::Tiles::Commands::Bindings(), ZEL::Menus::Commands::Bindings(),
                  ZEL::Menus::Values::Bindings(), ZEL::Menus::Forwarders::Bindings(), ZEL::Fonts::Commands::Bindings(),
                  ZEL::Menus::Quests::Bindings(), ZEL::Menus::TextInput::Bindings(),
-                 ZEL::Menus::HostMenus::Bindings()});
+                 ZEL::Menus::HostMenus::Bindings(), ZEL::Menus::WorldMap::Bindings()});
 }
 
 }  // namespace PluginCore::Commands

@@ -16,6 +16,10 @@ OBSEArray* CreateArray(const ArrayElementVector& elements, Script* script);
 // An empty map, then one set per entry in key order; null when the map could not
 // be made (the sets are made all the same, and refused).
 OBSEArray* CreateStringMap(const ArrayElementMap& map, Script* script);
+// The array a script passed by id; null when the extender knows none.
+OBSEArray* LookupArrayByID(uint32_t id);
+// Its number of elements; 0 for none.
+uint32_t GetArraySize(OBSEArray* array);
 // The number at key; 0.0 for any other element or a missing key.
 double GetNumber(OBSEArray* array, const ArrayElement& key);
 // The text at key; "" for any other element or a missing key.

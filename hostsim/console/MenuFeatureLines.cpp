@@ -62,6 +62,9 @@ bool Run(const std::vector<std::string>& words) {
             HostMenus::SetPopupStartState(static_cast<uint8_t>(value));
             std::printf("[host] a new magic pop-up starts at state %u\n", static_cast<uint8_t>(value));
         }
+    } else if (words[0] == "@mapmenu") {
+        HostMenus::OpenMapMenu();
+        std::printf("[host] the map menu (1023) is open\n");
     } else if (words[0] == "@preset") {
         if (!one) {
             std::printf("[console error] @preset VALUE\n");

@@ -4,6 +4,7 @@
 //   @cursor X Y [-]     the cursor's position (UI units from the centre); the
 //                       cursor tile is made on first need, "-" takes it away
 //   @popup STATE        the open magic pop-up's state byte, else the state a new one gets
+//   @mapmenu            the map menu (1023) opened, with its world-map and local-map tiles
 //   @preset VALUE       the result the following commands start from (0 at start),
 //                       so a result a command leaves unwritten shows
 #include <string>

@@ -238,6 +238,26 @@ bool AssignFormArray(const std::vector<const void*>& forms, double* result) {
     return result != nullptr;
 }
 
+bool SetNumber(uint32_t id, const std::string& key, double number) {
+    auto it = g_arrays.find(id);
+    if (it == g_arrays.end() || !it->second->isMap) return false;
+    Stored stored;
+    stored.type = kNumber;
+    stored.number = number;
+    it->second->byName[key] = stored;
+    return true;
+}
+
+bool Remove(uint32_t id, const std::string& key) {
+    auto it = g_arrays.find(id);
+    return it != g_arrays.end() && it->second->byName.erase(key) == 1;
+}
+
+uint32_t MakeMap() {
+    Array* map = Make(true);
+    return map ? map->id : 0;
+}
+
 const std::vector<std::string>& Calls() { return g_calls; }
 
 std::string Describe(uint32_t id) {

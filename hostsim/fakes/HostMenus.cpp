@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "fakes/GameData.h"
 #include "fakes/HostAddresses.h"
 #include "fakes/MenuTables.h"
 #include "fakes/TextEditBoxes.h"
@@ -17,7 +18,7 @@ namespace HostSim::HostMenus {
 namespace {
 
 constexpr uint32_t kPopupType = 1024, kLevelUpType = 1027, kTextEditType = 1051;
-constexpr uint32_t kPopupMenuSize = 0x60;
+constexpr uint32_t kPopupMenuSize = 0x60, kMapMenuSize = 0xE0, kMapType = 1023;
 
 uint8_t g_popupStartState = 2;
 bool g_popupCreated = true;
@@ -53,6 +54,17 @@ uint8_t* PopupState() {
     void* menu = OpenOf(kPopupType);
     return menu ? static_cast<uint8_t*>(menu) + kPopupStateOffset : nullptr;
 }
+void* OpenMapMenu() {
+    if (void* open = OpenOf(kMapType)) return open;
+    auto* menu = static_cast<uint8_t*>(MakeOpen(kMapType, kMapMenuSize));
+    void* root = static_cast<UI::Layout::Menu*>(static_cast<void*>(menu))->tile;
+    void* worldMap = Tiles::MakeTile(root, TileType::Image, "worldmap");
+    void* localMap = Tiles::MakeTile(root, TileType::First, "localmap");
+    std::memcpy(menu + kWorldMapTileOffset, &worldMap, 4);
+    std::memcpy(menu + kLocalMapTileOffset, &localMap, 4);
+    return menu;
+}
+
 const char* TextEditTitle() { return OpenOf(kTextEditType) ? g_title.c_str() : ""; }
 
 void Reset() {
@@ -79,6 +91,15 @@ void __cdecl HostFake_MagicPopupMenu_Create() {
     if (PopupState() || !g_popupCreated) return;
     auto* menu = static_cast<uint8_t*>(MakeOpen(kPopupType, kPopupMenuSize));
     menu[kPopupStateOffset] = g_popupStartState;
+}
+
+void __cdecl HostFake_MapMenu_RefreshWorldMap() {
+    UI::Record("MapMenu::RefreshWorldMap()");
+    auto* menu = static_cast<uint8_t*>(OpenOf(kMapType));
+    if (!menu) return;
+    GameData::Layout::Worldspace* world = GameData::World().current;
+    while (world && world->parent) world = world->parent;
+    std::memcpy(menu + kShownWorldOffset, &world, 4);
 }
 
 void __cdecl HostFake_LevelUpMenu_Show() {

@@ -189,6 +189,5 @@ bool __cdecl HostFake_GenericMenu_Show(const char* path, int, int, int, int) {
     return path && GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES;
 }
 void __thiscall HostFake_MapMenu_UpdateLocalMap(Menu*) { Call("MapMenu::UpdateLocalMap()"); }
-void __cdecl HostFake_MapMenu_RefreshWorldMap() { Call("MapMenu::RefreshWorldMap()"); }
 
 }  // extern "C"

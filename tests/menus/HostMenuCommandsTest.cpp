@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "MenuCommandFixture.h"
 #include "console/MenuFeatureLines.h"
 #include "console/ScriptConsole.h"
 #include "fakes/Console.h"
@@ -22,38 +23,9 @@
 namespace {
 
 using HostSim::ScriptConsole::RunLine;
-using Lines = std::vector<std::string>;
 
-class HostMenuCommands : public HeapCheckedTest {
-protected:
-    void SetUp() override {
-        HeapCheckedTest::SetUp();
-        HostSim::Console::SetEcho(false);
-        HostSim::GameData::Reset();
-        ConsoleCommands::RegisterGameCommands();
-        HostSim::MenuFeatureLines::Run({"@preset", "-7"});
-        HostSim::UI::ClearCalls();
-        log_.Clear();
-    }
-    void TearDown() override {
-        HostSim::HostMenus::Reset();
-        HostSim::MenuFeatureLines::Run({"@preset", "0"});
-        EXPECT_TRUE(log_.Lines().empty()) << ::testing::PrintToString(log_.Lines());
-        HeapCheckedTest::TearDown();
-    }
-    struct Ran {
-        double result;
-        Lines echo;
-    };
-    static Ran Run(const std::string& line, bool console = true) {
-        HostSim::Console::Clear();
-        const auto out = RunLine(line, console);
-        EXPECT_TRUE(out.ran && out.returned) << line;
-        return {out.result, HostSim::Console::Lines()};
-    }
-    ExtenderMap extender_;
-    LogCapture log_;
-};
+class HostMenuCommands : public MenuCommandTest::Fixture {};
+using MenuCommandTest::Lines;
 
 TEST_F(HostMenuCommands, ThePopupsStateMovesByMode) {
     constexpr int kClosed = -1;
@@ -97,7 +69,9 @@ TEST_F(HostMenuCommands, ThePopupsStateMovesByMode) {
             EXPECT_EQ(*state, c.after);
         }
         EXPECT_EQ(HostSim::UI::Calls(), c.created ? Lines{"MagicPopupMenu::Create()"} : Lines{});
-        if (!c.open && !c.created) EXPECT_EQ(HostSim::Heap::LiveBlocks(), blocks);
+        if (!c.open && !c.created) {
+            EXPECT_EQ(HostSim::Heap::LiveBlocks(), blocks);
+        }
     }
 }
 

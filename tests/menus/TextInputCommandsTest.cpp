@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "MenuCommandFixture.h"
 #include "commands/CommandRecords.h"
 #include "console/MenuFeatureLines.h"
 #include "console/ScriptConsole.h"
@@ -26,55 +27,31 @@
 namespace {
 
 using HostSim::ScriptConsole::RunLine;
-using Lines = std::vector<std::string>;
 
-class TextInputCommands : public HeapCheckedTest {
+class TextInputCommands : public MenuCommandTest::Fixture {
 protected:
     void SetUp() override {
-        HeapCheckedTest::SetUp();
-        HostSim::Console::SetEcho(false);
+        MenuCommandTest::Fixture::SetUp();
         HostSim::TextEditBoxes::Reset();
-        ConsoleCommands::RegisterGameCommands();
-        Preset(-7);
-        HostSim::Console::Clear();
-        HostSim::UI::ClearCalls();
-        log_.Clear();
     }
     void TearDown() override {
-        HostSim::HostMenus::Reset();
-        if (plain_) reinterpret_cast<void(__thiscall*)(void*, uint32_t)>(
-                        static_cast<HostSim::UI::Layout::Menu*>(plain_)->vtable[0])(plain_, 1);
+        HostSim::HostMenus::Reset();  // before the plain menu goes
+        if (plain_)
+            reinterpret_cast<void(__thiscall*)(void*, uint32_t)>(
+                static_cast<HostSim::UI::Layout::Menu*>(plain_)->vtable[0])(plain_, 1);
         if (void* cursor = HostSim::UI::Manager().cursor) HostSim::Tiles::DestroyTile(cursor);
         HostSim::UI::Manager().cursor = nullptr;
         if (BSStringT* result = TextEditMenu::GetResultString()) result->Clear();
         TextEditMenu::ForgetResultString();
-        Preset(0);
-        EXPECT_TRUE(log_.Lines().empty()) << ::testing::PrintToString(log_.Lines());
-        HeapCheckedTest::TearDown();
-    }
-    static void Preset(double value) {
-        HostSim::MenuFeatureLines::Run({"@preset", std::to_string(value)});
-    }
-    // The line's result, and the echo it printed.
-    struct Ran {
-        double result;
-        Lines echo;
-        std::string shown;
-    };
-    static Ran Run(const std::string& line, bool console = true) {
-        HostSim::Console::Clear();
-        const auto out = RunLine(line, console);
-        EXPECT_TRUE(out.ran && out.returned) << line;
-        return {out.result, HostSim::Console::Lines(), out.text};
+        MenuCommandTest::Fixture::TearDown();
     }
     void OpenPlainMenu(uint32_t type) {
         plain_ = HostSim::UI::MakeMenu(type, HostSim::Tiles::MakeTile(nullptr, TileType::Menu, "plain"));
         HostSim::UI::OpenMenu(plain_);
     }
-    ExtenderMap extender_;
-    LogCapture log_;
     void* plain_ = nullptr;
 };
+using MenuCommandTest::Lines;
 
 TEST_F(TextInputCommands, MousePositionByAxisAndMode) {
     // Outside menu mode: -1, nothing read, nothing printed.
