@@ -2,9 +2,13 @@
 // feature is not in place yet answers true and leaves its result at the preset.
 #include "FontCommands.h"
 #include "GenericMenuCommands.h"
+#include "HostMenuCommands.h"
 #include "MenuEventCommands.h"
 #include "MenuForwarders.h"
 #include "MenuValueCommands.h"
+#include "QuestCommands.h"
+#include "TextInputCommands.h"
+#include "WorldMapCommands.h"
 #include "TileCommands.h"
 #include "commands/CommandBindings.h"
 #include "commands/Registration.h"
@@ -27,7 +31,8 @@ void BindExecuteFunctions() {
     BindRecords(PendingExecute,
                 {kRootBindings, ZEL::Tiles::Commands::Bindings(), ZEL::Menus::Commands::Bindings(),
                  ZEL::Menus::Values::Bindings(), ZEL::Menus::Forwarders::Bindings(), ZEL::Fonts::Commands::Bindings(),
-                 ZEL::Menus::GenericMenu::Commands::Bindings()});
+                 ZEL::Menus::GenericMenu::Commands::Bindings(), ZEL::Menus::Quests::Bindings(), ZEL::Menus::TextInput::Bindings(),
+                 ZEL::Menus::HostMenus::Bindings(), ZEL::Menus::WorldMap::Bindings()});
 }
 
 }  // namespace PluginCore::Commands

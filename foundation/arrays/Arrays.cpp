@@ -36,6 +36,16 @@ OBSEArray* CreateStringMap(const ArrayElementMap& map, Script* script) {
     return created;
 }
 
+OBSEArray* LookupArrayByID(uint32_t id) {
+    OBSE::ArrayVarInterface* arrays = Interface();
+    return arrays && arrays->LookupArrayByID ? arrays->LookupArrayByID(id) : nullptr;
+}
+
+uint32_t GetArraySize(OBSEArray* array) {
+    OBSE::ArrayVarInterface* arrays = Interface();
+    return array && arrays && arrays->GetArraySize ? arrays->GetArraySize(array) : 0;
+}
+
 double GetNumber(OBSEArray* array, const ArrayElement& key) {
     const ArrayElement element = Get(array, key);
     return element.type == ArrayElementType::Number ? element.value.number : 0.0;

@@ -1,7 +1,12 @@
 #pragma once
 // The host's map menu: the local map and the world map's refresh.
+#include <cstddef>
+#include <cstdint>
+
 #include "host/GameAddresses.h"
 #include "model/Menu.h"
+
+struct Worldspace;
 
 class MapMenu : public Menu {
 public:
@@ -9,4 +14,17 @@ public:
     static void RefreshWorldMap() { Host::MapMenu::RefreshWorldMap(); }
     // Redraws the local map.
     void UpdateLocalMap() { Host::MapMenu::UpdateLocalMap(this); }
+
+    uint8_t unk28[0x34];
+    Tile* worldMapTile;         // +0x5C
+    uint8_t unk60[0x04];
+    Tile* localMapTile;         // +0x64 where UpdateLocalMap draws
+    uint8_t unk68[0x68];
+    Worldspace* shownWorldspace; // +0xD0 null until RefreshWorldMap has run
 };
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"  // g++ lays the fields after the base's
+static_assert(offsetof(MapMenu, worldMapTile) == 0x5C);
+static_assert(offsetof(MapMenu, localMapTile) == 0x64);
+static_assert(offsetof(MapMenu, shownWorldspace) == 0xD0);
+#pragma GCC diagnostic pop

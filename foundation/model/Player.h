@@ -1,13 +1,16 @@
 #pragma once
 // The host's player: the progress of the 21 built-in skills, trainings, gold,
-// the current cell, and the host's skill updates.
+// the current cell, the active quest with its targets, and the host's skill updates.
 #include <cstddef>
 #include <cstdint>
 
 #include "host/GameDataConstants.h"
 #include "model/Actor.h"
+#include "model/SimpleList.h"
 
 struct Cell;
+struct TESQuest;
+struct QuestTarget;
 
 struct Player : Actor {
     // The player behind the host's global pointer.
@@ -28,7 +31,10 @@ struct Player : Actor {
     int32_t skillAdvances[ActorValueCode::SkillCount];  // +0x188
     uint8_t pad1DC[0x3E0];
     uint32_t trainingsAtLevel;                          // +0x5BC times trained at the current level
-    uint8_t pad5C0[0x1E4];
+    uint8_t pad5C0[0x34];
+    TESQuest* activeQuest;                              // +0x5F4 null when none
+    SimpleList<QuestTarget*> questTargets;              // +0x5F8 the active quest's, in order
+    uint8_t pad600[0x1A4];
     float skillRequiredExperience[ActorValueCode::SkillCount];  // +0x7A4
 };
 #pragma GCC diagnostic push
@@ -36,5 +42,7 @@ struct Player : Actor {
 static_assert(offsetof(Player, skillExperience) == 0x130);
 static_assert(offsetof(Player, skillAdvances) == 0x188);
 static_assert(offsetof(Player, trainingsAtLevel) == 0x5BC);
+static_assert(offsetof(Player, activeQuest) == 0x5F4);
+static_assert(offsetof(Player, questTargets) == 0x5F8);
 static_assert(offsetof(Player, skillRequiredExperience) == 0x7A4);
 #pragma GCC diagnostic pop

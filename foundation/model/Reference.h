@@ -21,6 +21,8 @@ struct Reference : TESForm {
     DoorTeleport* GetDoorTeleport();
     // Null when the reference is not in a world space.
     Worldspace* GetWorldspace();
+    // Virtual slot at +0x174: the position a path search from the reference starts at.
+    const float* GetPathPosition();
 
     uint8_t pad10[0x0C];
     TESForm* baseForm;  // +0x1C what the reference places

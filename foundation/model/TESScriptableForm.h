@@ -6,11 +6,9 @@
 #include <cstdint>
 
 #include "model/TESForm.h"
+#include "model/TESQuest.h"
 
 struct Script;
-
-// A quest, as far as the program needs it: a form the cast knows as a quest.
-struct TESQuest : TESForm {};
 
 struct TESScriptableForm {
     // The quest's scriptable part; null when the cast finds none.

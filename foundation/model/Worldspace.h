@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "model/BSStringT.h"
 #include "model/TESForm.h"
 
 // The world map's data record of a world space.
@@ -25,10 +26,23 @@ struct Worldspace : TESForm {
     WorldMapData* GetMapData();
     const char* GetMapImagePath();
 
-    uint8_t pad10[0x6C];
-    Worldspace* parent;  // +0x7C null at the top
+    uint8_t pad10[0x18];
+    BSStringT mapImagePath;  // +0x28 the world map's image
+    uint8_t pad30[0x2C];
+    uint8_t worldFlags;      // +0x5C 0x04: a space whose world-map door is the door itself
+    uint8_t pad5D[0x1F];
+    Worldspace* parent;      // +0x7C null at the top
+
+    // The world space at the top of the parents.
+    Worldspace* GetTop() {
+        Worldspace* top = this;
+        while (top->parent) top = top->parent;
+        return top;
+    }
 };
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"  // g++ lays the fields after the base's
+static_assert(offsetof(Worldspace, mapImagePath) == 0x28);
+static_assert(offsetof(Worldspace, worldFlags) == 0x5C);
 static_assert(offsetof(Worldspace, parent) == 0x7C);
 #pragma GCC diagnostic pop

@@ -25,17 +25,6 @@ std::string NameOf(const void* tile) {
 
 bool Run(const std::vector<std::string>& words) {
     auto& ui = UI::Manager();
-    if (words[0] == "@cursor") {
-        float x = 0, y = 0;
-        if (words.size() != 3 || !Float(words[1], x) || !Float(words[2], y)) {
-            std::printf("[console error] @cursor X Y\n");
-        } else {
-            ui.cursorX = x;
-            ui.cursorY = y;
-            std::printf("[host] cursor at (%g, %g)\n", x, y);
-        }
-        return true;
-    }
     if (words[0] == "@wheel") {
         float delta = 0;
         if (words.size() != 2 || !Float(words[1], delta)) {

@@ -1,9 +1,9 @@
 #pragma once
 // The simulator's lines that set the user-interface manager's input state:
 //
-//   @cursor X Y                   the cursor at (X, Y) (UIManager +0x20, +0x28)
 //   @wheel DELTA                  the wheel delta (UIManager +0x38), as 120 a notch
 //
+// (the cursor's position, UIManager +0x20 and +0x28, is MenuFeatureLines' @cursor)
 // and the program's trait writes an event line caused, printed in order.
 #include <string>
 #include <vector>

@@ -9,6 +9,8 @@
 #include "commands/CommandConstants.h"
 #include "commands/CommandRecords.h"
 #include "console/HostLines.h"
+#include "console/MenuFeatureLines.h"
+#include "console/ShowNumber.h"
 #include "console/SimulatorLines.h"
 #include "extender/ArrayVar.h"
 #include "console/GameLines.h"
@@ -17,6 +19,7 @@
 #include "extender/ScriptData.h"
 #include "extender/StringVar.h"
 #include "fakes/Console.h"
+#include "fakes/UI.h"
 
 namespace HostSim::ScriptConsole {
 namespace {
@@ -124,7 +127,7 @@ std::string ShowResult(uint32_t kind, double result, size_t stringsBefore) {
         case 3:  // the id, and what the array holds
             std::snprintf(text, sizeof text, "array %g ", result);
             return text + ArrayVar::Describe(static_cast<uint32_t>(result));
-        default: std::snprintf(text, sizeof text, "%g", result); return text;
+        default: return ShowNumber(result);
     }
 }
 
@@ -158,9 +161,10 @@ Outcome RunLine(const std::string& line, bool asConsole, void* script) {
     data.insert(data.end(), encoded.begin(), encoded.end());
     uint32_t offset = 4;
     uint8_t eventList[0x20] = {};
-    double result = 0;
+    double result = MenuFeatureLines::PresetResult();
     size_t stringsBefore = StringVar::Assigned().size();
 
+    const size_t hostCallsBefore = UI::Calls().size();
     Console::SetMode(asConsole);  // a console line runs in console mode
     outcome.returned = info->execute(info->params, data.data(), HostLines::CallingReference(), nullptr,
                                      script ? script : asConsole ? static_cast<void*>(&g_consoleScript) : &g_pluginScript,
@@ -168,6 +172,8 @@ Outcome RunLine(const std::string& line, bool asConsole, void* script) {
     Console::SetMode(false);
     outcome.ran = true;
     outcome.result = result;
+    // What the command had the host draw or open, with the arguments it passed.
+    for (size_t i = hostCallsBefore; i < UI::Calls().size(); ++i) std::printf("[host] %s\n", UI::Calls()[i].c_str());
     outcome.text = ShowResult(ResultKindOf(info), result, stringsBefore);
     std::printf("[result] %s >> %s%s\n", info->longName, outcome.text.c_str(), outcome.returned ? "" : " (returned false)");
     std::fflush(stdout);

@@ -8,6 +8,7 @@
 
 #include "console/GenericMenuLines.h"
 #include "console/HostLines.h"
+#include "console/MenuFeatureLines.h"
 #include "console/MenuFixLines.h"
 #include "console/InputLines.h"
 #include "console/ScriptConsole.h"
@@ -229,6 +230,7 @@ bool Run(const std::string& line, std::istream* more) {
     if (HostLines::Run(words)) return true;
     if (GenericMenuLines::Run(words)) return true;
     if (MenuFixLines::Run(words)) return true;
+    if (MenuFeatureLines::Run(words)) return true;
     std::printf("[console error] unknown simulator line '%s'\n", words[0].c_str());
     return true;
 }

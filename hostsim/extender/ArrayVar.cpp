@@ -6,6 +6,8 @@
 #include <map>
 #include <memory>
 
+#include "console/ShowNumber.h"
+
 extern "C" void* __cdecl HostFake_Heap_Allocate(uint32_t size);
 
 namespace HostSim::ArrayVar {
@@ -75,7 +77,7 @@ void Hand(const Stored& stored, Element& out) {
 std::string Show(const Stored& stored) {
     char text[64];
     switch (stored.type) {
-        case kNumber: std::snprintf(text, sizeof text, "%g", stored.number); return text;
+        case kNumber: return ShowNumber(stored.number);
         case kString: return "\"" + stored.text + "\"";
         case kForm: {
             uint32_t id = 0;  // a form keeps its id at +0x0C
@@ -83,7 +85,15 @@ std::string Show(const Stored& stored) {
             std::snprintf(text, sizeof text, "#%08X", id);
             return text;
         }
-        case kArray: std::snprintf(text, sizeof text, "array %u", stored.word); return text;
+        case kArray: {  // its elements too; an array that holds itself is shown to a few levels
+            static int depth = 0;
+            const std::string head = "array " + std::to_string(stored.word);
+            if (depth >= 4) return head;
+            ++depth;
+            const std::string inner = Describe(stored.word);
+            --depth;
+            return head + " " + inner;
+        }
         default: return "(invalid)";
     }
 }
@@ -130,23 +140,32 @@ const Stored* Find(const Array* array, const Element& key) {
     return nullptr;
 }
 
-Array* __cdecl CreateArray(const Element* elements, uint32_t count, void*) {
+// The extender hands its arrays out by id: a handle is the id itself.
+using Handle = void*;
+Array* Resolve(Handle handle) {
+    auto it = g_arrays.find(reinterpret_cast<uint32_t>(handle));
+    return it == g_arrays.end() ? nullptr : it->second.get();
+}
+Handle HandleOf(const Array* array) { return array ? reinterpret_cast<Handle>(array->id) : nullptr; }
+
+Handle __cdecl CreateArray(const Element* elements, uint32_t count, void*) {
     g_calls.push_back(std::string("CreateArray(") + (elements ? "elements" : "null") + ", " + std::to_string(count) + ")");
     if (count && !elements) return nullptr;
     Array* array = Make(false);
     for (uint32_t i = 0; array && i < count; ++i) array->byIndex[i] = Store(elements[i]);
-    return array;
+    return HandleOf(array);
 }
 
-Array* __cdecl CreateStringMap(const char** keys, const Element* values, uint32_t count, void*) {
+Handle __cdecl CreateStringMap(const char** keys, const Element* values, uint32_t count, void*) {
     g_calls.push_back("CreateStringMap(" + std::to_string(count) + ")");
     if (count && (!keys || !values)) return nullptr;
     Array* map = Make(true);
     for (uint32_t i = 0; map && i < count; ++i) map->byName[keys[i] ? keys[i] : ""] = Store(values[i]);
-    return map;
+    return HandleOf(map);
 }
 
-bool __cdecl AssignCommandResult(Array* array, double* result) {
+bool __cdecl AssignCommandResult(Handle handle, double* result) {
+    Array* array = Resolve(handle);
     g_calls.push_back("AssignCommandResult(" + ShowHandle(array) + ")");
     if (g_failAssignments > 0) {
         --g_failAssignments;
@@ -157,24 +176,26 @@ bool __cdecl AssignCommandResult(Array* array, double* result) {
     return true;
 }
 
-bool __cdecl SetElement(Array* array, const Element& key, const Element& value) {
+bool __cdecl SetElement(Handle handle, const Element& key, const Element& value) {
+    Array* array = Resolve(handle);
     g_calls.push_back("SetElement(" + ShowHandle(array) + ", " + Show(Store(key)) + ", " + Show(Store(value)) + ")");
     return Place(array, key, Store(value));
 }
 
-uint32_t __cdecl GetArraySize(Array* array) {
+uint32_t __cdecl GetArraySize(Handle handle) {
+    Array* array = Resolve(handle);
     g_calls.push_back("GetArraySize(" + ShowHandle(array) + ")");
     if (!array) return 0;
     return static_cast<uint32_t>(array->isMap ? array->byName.size() : array->byIndex.size());
 }
 
-Array* __cdecl LookupArrayByID(uint32_t id) {
+Handle __cdecl LookupArrayByID(uint32_t id) {
     g_calls.push_back("LookupArrayByID(" + std::to_string(id) + ")");
-    auto it = g_arrays.find(id);
-    return it == g_arrays.end() ? nullptr : it->second.get();
+    return HandleOf(Resolve(reinterpret_cast<Handle>(id)));
 }
 
-bool __cdecl GetElement(Array* array, const Element& key, Element& out) {
+bool __cdecl GetElement(Handle handle, const Element& key, Element& out) {
+    Array* array = Resolve(handle);
     g_calls.push_back("GetElement(" + ShowHandle(array) + ", " + Show(Store(key)) + ")");
     const Stored* found = Find(array, key);
     if (!found) return false;
@@ -215,6 +236,26 @@ bool AssignFormArray(const std::vector<const void*>& forms, double* result) {
     }
     if (result) *result = array->id;
     return result != nullptr;
+}
+
+bool SetNumber(uint32_t id, const std::string& key, double number) {
+    auto it = g_arrays.find(id);
+    if (it == g_arrays.end() || !it->second->isMap) return false;
+    Stored stored;
+    stored.type = kNumber;
+    stored.number = number;
+    it->second->byName[key] = stored;
+    return true;
+}
+
+bool Remove(uint32_t id, const std::string& key) {
+    auto it = g_arrays.find(id);
+    return it != g_arrays.end() && it->second->byName.erase(key) == 1;
+}
+
+uint32_t MakeMap() {
+    Array* map = Make(true);
+    return map ? map->id : 0;
 }
 
 const std::vector<std::string>& Calls() { return g_calls; }

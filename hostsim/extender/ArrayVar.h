@@ -24,6 +24,11 @@ uint32_t Count(uint32_t id);
 // As the extender's own commands answer with an array: a new array of the forms
 // (keys 0, 1, ...) assigned to the result; false when it could not be made.
 bool AssignFormArray(const std::vector<const void*>& forms, double* result);
+// A script's own changes to a map: a number set, a key removed (false for no such
+// map or key); an empty map made.
+bool SetNumber(uint32_t id, const std::string& key, double number);
+bool Remove(uint32_t id, const std::string& key);
+uint32_t MakeMap();
 // The next `count` result assignments fail.
 void FailNextAssignments(int count);
 

@@ -75,6 +75,7 @@ const char* TokenName(uint32_t actorValue) {
 }
 
 void ResetForms() {
+    ResetWorlds();
     g_files.clear();
     g_loadOrder.clear();
     g_forms.clear();
@@ -157,8 +158,11 @@ void LayDefaultForms() {
     AddActorValueToken("Extra Values.esp", 0x000801, "Cooking");
     Layout::Worldspace* world = AddWorldspace(kMainFile, 0x000C01, nullptr, "Data\\Textures\\Menus\\Wilderland.dds");
     world->map = {1024, 768, -16, 12, 16, -12};
-    World().current = world;
-    Player().ref.cell = AddCell(kMainFile, 0x000C02, world);
+    // The player stands in a child world space without a map image of its own.
+    Layout::Worldspace* vale = AddWorldspace(kMainFile, 0x000C03, world);
+    vale->map = {256, 256, -4, 4, 4, -4};
+    World().current = vale;
+    Player().ref.cell = AddCell(kMainFile, 0x000C02, vale);
 }
 
 }  // namespace HostSim::GameData

@@ -151,6 +151,7 @@ void Reset() {
     g_answers = Answers{};
     g_subrecords.clear();
     g_actorValues.clear();
+    ResetWorlds();  // while the world spaces are still there
     g_storage.clear();
     g_texts.clear();
     g_player = {};

@@ -5,6 +5,7 @@
 // actor-value tokens, world spaces, cells, references and doors), and the path
 // search that calls the program's path object. Every host function of the game
 // data records its call; those that do no more answer what a test sets.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -91,6 +92,13 @@ Layout::Cell* AddCell(const std::string& file, uint32_t localId, Layout::Worldsp
 Layout::Reference* AddReference(const std::string& file, uint32_t localId, Layout::Cell* cell, bool actor = false);
 // Two doors that lead to each other.
 void LinkDoors(Layout::Reference* one, Layout::Reference* other);
+// The position the last LocalMap::GetSeenState read.
+void RecordSeenPosition(const float* position);
+std::vector<float> SeenPosition();
+// The path search's three switches (1, 2, 3), and how they stood at the last
+// PathLow::FindDoorTo.
+std::array<bool, 3>& PathSwitches();
+std::array<bool, 3> SwitchesAtLastSearch();
 // The door the path search finds on the way to a world space (per flag); none by default.
 void SetPathDoor(const Layout::Worldspace* world, bool flag, Layout::Reference* door);
 

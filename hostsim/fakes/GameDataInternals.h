@@ -43,6 +43,8 @@ const char* TokenName(uint32_t actorValue);
 
 // No files, no forms but the built-in ones registered after it.
 void ResetForms();
+// Frees the world spaces' host-heap texts; ResetForms calls it.
+void ResetWorlds();
 // The files and forms of a fresh start (GameData::Reset says which).
 void LayDefaultForms();
 void ResetSettings();

@@ -15,6 +15,12 @@ namespace HostSim::GameData::Layout {
 
 using Tiles::Layout::String;
 
+// The host's list node: the head is embedded in its owner.
+struct ListNode {
+    void* item;
+    ListNode* next;
+};
+
 // A plugin file. The program only passes it back to the host.
 struct ModFile {
     std::string name;
@@ -134,17 +140,21 @@ struct Player {
     int32_t advances[21];
     uint8_t bytes1DC[0x3E0];
     uint32_t trainings;
-    uint8_t bytes5C0[0x1E4];
+    uint8_t bytes5C0[0x34];
+    Form* activeQuest;
+    ListNode questTargets;
+    uint8_t bytes600[0x1A4];
     float requiredExperience[21];
     uint8_t bytes7F8[0x08];
 };
 static_assert(offsetof(Player, experience) == 0x130 && offsetof(Player, advances) == 0x188);
 static_assert(offsetof(Player, trainings) == 0x5BC && offsetof(Player, requiredExperience) == 0x7A4);
+static_assert(offsetof(Player, activeQuest) == 0x5F4 && offsetof(Player, questTargets) == 0x5F8);
 
 struct DataHandler {
     uint8_t bytes00[0x84];
-    void* quests;
-    uint8_t bytes88[0x50];
+    ListNode quests;
+    uint8_t bytes8C[0x4C];
     Skill skills[21];
 };
 static_assert(offsetof(DataHandler, quests) == 0x84 && offsetof(DataHandler, skills) == 0xD8);

@@ -6,6 +6,7 @@
 // The constructor and destructor bodies check that the table is the program's.
 #include <windows.h>
 
+#include <array>
 #include <map>
 #include <set>
 #include <utility>
@@ -119,7 +120,16 @@ void AppendToList(PathLow* path, void* item) {
 
 void SetPathDoor(const Layout::Worldspace* world, bool flag, Layout::Reference* door) { g_doors[{world, flag}] = door; }
 
+namespace {
+// The host's three switches, and how they stood at the last door search.
+std::array<bool, 3> g_switches{}, g_switchesAtSearch{};
+}  // namespace
+std::array<bool, 3>& PathSwitches() { return g_switches; }
+std::array<bool, 3> SwitchesAtLastSearch() { return g_switchesAtSearch; }
+
 void ResetPathSearch() {
+    g_switches = {};
+    g_switchesAtSearch = {};
     g_constructed.clear();
     g_doors.clear();
     g_expected = Expected{};
@@ -174,6 +184,7 @@ void __thiscall HostFake_PathLow_SetUp(PathLow* path, Reference* actor, const fl
 
 Reference* __thiscall HostFake_PathLow_FindDoorTo(PathLow* path, Worldspace* world, bool flag) {
     Record("PathLow::FindDoorTo", path, {Word(world), flag ? 1u : 0u});
+    g_switchesAtSearch = g_switches;
     if (!g_constructed.count(path)) Problem("PathLow %p searched but never constructed", path);
     CheckTable(path, "searched");
     if (!IsProgramsTable(path)) return nullptr;
@@ -200,5 +211,13 @@ void __thiscall HostFake_PathLow_Slot9(PathLow* path, uint32_t a) { Reached(9, p
 void __thiscall HostFake_PathLow_Slot10(PathLow* path, uint32_t a, uint32_t b) {
     Reached(10, path, {a, b}, __builtin_return_address(0));
 }
+
+// The switches: a getter and a setter each.
+bool __cdecl HostFake_PathSearch_GetSwitch1() { return g_switches[0]; }
+void __cdecl HostFake_PathSearch_SetSwitch1(bool on) { Record("PathSearch::SetSwitch1", nullptr, {on}), g_switches[0] = on; }
+bool __cdecl HostFake_PathSearch_GetSwitch2() { return g_switches[1]; }
+void __cdecl HostFake_PathSearch_SetSwitch2(bool on) { Record("PathSearch::SetSwitch2", nullptr, {on}), g_switches[1] = on; }
+bool __cdecl HostFake_PathSearch_GetSwitch3() { return g_switches[2]; }
+void __cdecl HostFake_PathSearch_SetSwitch3(bool on) { Record("PathSearch::SetSwitch3", nullptr, {on}), g_switches[2] = on; }
 
 }  // extern "C"

@@ -9,6 +9,7 @@
 
 #include "fakes/MenuTables.h"
 #include "fakes/Tiles.h"
+#include "host/HostConstants.h"
 
 using HostSim::UI::Layout::ActionRecord;
 using HostSim::UI::Layout::FileFinder;
@@ -84,6 +85,7 @@ void SetMenuMode(bool on) { g_menuMode = on; }
 void SetHostPaused(bool paused) { HostGlobal_TileAction_PausedByte = paused ? 1 : 0; }
 Layout::String* TextEditResultString() { return &HostGlobal_TextEditMenu_ResultString; }
 const std::vector<std::string>& Calls() { return g_calls; }
+void Record(const std::string& call) { g_calls.push_back(call); }
 void ClearCalls() { g_calls.clear(); }
 
 void* const* PlainMenuTable() { return g_menuTable; }
@@ -107,6 +109,11 @@ void OpenMenu(void* menu) {
     if (std::find(g_open.begin(), g_open.end(), m) == g_open.end()) g_open.push_back(m);
 }
 void CloseMenu(void* menu) { g_open.erase(std::remove(g_open.begin(), g_open.end(), menu), g_open.end()); }
+void* OpenMenuOf(uint32_t menuType) {
+    for (Menu* menu : g_open)
+        if (menu->type == menuType) return menu;
+    return nullptr;
+}
 bool IsDestroyed(const void* menu) { return std::find(g_destroyed.begin(), g_destroyed.end(), menu) != g_destroyed.end(); }
 
 void AddActionRecord(void* action) {
@@ -140,8 +147,10 @@ Layout::Manager* __cdecl HostFake_UIManager_GetSingleton(bool, bool) { return &M
 bool __cdecl HostFake_UIManager_IsMenuMode() { return g_menuMode; }
 float __cdecl HostFake_UIManager_GetUIWidth() { return g_uiWidth; }
 float __cdecl HostFake_UIManager_GetUIHeight() { return g_uiHeight; }
-void __thiscall HostFake_UIManager_SetCursorImage(Layout::Manager*, const char* path) {
+// The cursor tile's image; without a cursor tile nothing changes.
+void __thiscall HostFake_UIManager_SetCursorImage(Layout::Manager* manager, const char* path) {
     Call("UIManager::SetCursorImage(%s)", path ? path : "(null)");
+    if (manager->cursor && path) HostSim::Tiles::SetValue(manager->cursor, TileTrait::FileName, path);
 }
 
 // Takes the action's record out of the manager's chain and frees it.
@@ -175,13 +184,6 @@ void* __cdecl HostFake_Menu_GetRootTileByType(uint32_t menuType) {
     return nullptr;
 }
 
-void __cdecl HostFake_LevelUpMenu_Show() { Call("LevelUpMenu::Show()"); }
-void __cdecl HostFake_MagicPopupMenu_Create() { Call("MagicPopupMenu::Create()"); }
 void __thiscall HostFake_MapMenu_UpdateLocalMap(Menu*) { Call("MapMenu::UpdateLocalMap()"); }
-void __cdecl HostFake_MapMenu_RefreshWorldMap() { Call("MapMenu::RefreshWorldMap()"); }
-void __cdecl HostFake_TextEditMenu_Show(const char* title, const char* text) {
-    Call("TextEditMenu::Show(%s, %s)", title ? title : "(null)", text ? text : "(null)");
-}
-void __cdecl HostFake_TextEditMenu_Close() { Call("TextEditMenu::Close()"); }
 
 }  // extern "C"

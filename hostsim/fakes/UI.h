@@ -21,6 +21,7 @@ Layout::String* TextEditResultString();
 
 // Calls the program made that only draw or open something: "Name(args)".
 const std::vector<std::string>& Calls();
+void Record(const std::string& call);
 void ClearCalls();
 
 // A menu object of the given type with its class's table (fakes/MenuTables.h; a
@@ -37,6 +38,8 @@ T* MakeMenu(uint32_t menuType, void* root) {
 }
 void OpenMenu(void* menu);
 void CloseMenu(void* menu);
+// The open menu of that type, or null.
+void* OpenMenuOf(uint32_t menuType);
 bool IsDestroyed(const void* menu);
 
 // Starts the manager's record of a running action (mode 0), as a fade does.

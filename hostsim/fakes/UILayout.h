@@ -79,6 +79,19 @@ static_assert(offsetof(Menu, tile) == 0x04 && offsetof(Menu, templates) == 0x08)
 static_assert(offsetof(Menu, type) == 0x20 && offsetof(Menu, state) == 0x24);
 static_assert(sizeof(Menu) == 0x40);
 
+// The training menu (1028): the menu's own words, its tiles, then the training.
+struct TrainingMenu {
+    uint8_t menu[0x28];  // as Menu up to its state word
+    uint32_t word28;
+    void* tiles[10];     // +0x2C name, icon, description, action, -, cost, trainer, refusal, player, times
+    void* trainer;
+    void* skill;
+    uint32_t cost;
+    uint32_t level;
+};
+static_assert(offsetof(TrainingMenu, tiles) == 0x2C && offsetof(TrainingMenu, trainer) == 0x54);
+static_assert(offsetof(TrainingMenu, skill) == 0x58 && offsetof(TrainingMenu, level) == 0x60);
+
 // The host object behind the file-exists question (slot 1).
 struct FileFinder {
     void* const* vtable;

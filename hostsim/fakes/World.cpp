@@ -1,6 +1,12 @@
 // The simulator's world: world spaces with their maps, cells, references and
 // doors, and the local map's questions about positions.
+#include "extender/ScriptData.h"
 #include "fakes/GameDataInternals.h"
+
+extern "C" {
+void* __cdecl HostFake_Heap_Allocate(uint32_t size);
+void __cdecl HostFake_Heap_Free(void* block);
+}
 
 using HostSim::GameData::Layout::Cell;
 using HostSim::GameData::Layout::MapData;
@@ -12,17 +18,36 @@ namespace HostSim::GameData {
 namespace {
 // Form types the simulator gives its world forms (the program reads none of them).
 constexpr uint8_t kWorldspaceType = 0x3E, kCellType = 0x39, kReferenceType = 0x3A, kActorType = 0x3B;
+float g_seenPosition[3] = {};
+// Their map image paths live on the host heap, as the host's strings do, so the
+// program may replace them.
+std::vector<Worldspace*> g_worlds;
 }  // namespace
+
+void ResetWorlds() {
+    for (Worldspace* world : g_worlds) HostFake_Heap_Free(world->imagePath.data);
+    g_worlds.clear();
+}
+
+void RecordSeenPosition(const float* position) {
+    for (int i = 0; i < 3; ++i) g_seenPosition[i] = position[i];
+}
+std::vector<float> SeenPosition() { return {g_seenPosition[0], g_seenPosition[1], g_seenPosition[2]}; }
 
 Layout::Worldspace* AddWorldspace(const std::string& file, uint32_t localId, Layout::Worldspace* parent,
                                   const char* imagePath) {
     auto* world = New<Worldspace>();
     world->parent = parent;
     std::string path = imagePath ? imagePath : "";
-    world->imagePath.data = const_cast<char*>(KeepText(path));
-    world->imagePath.length = static_cast<uint16_t>(path.size());
-    world->imagePath.capacity = static_cast<uint16_t>(path.size() + 1);
+    if (!path.empty()) {
+        world->imagePath.data = static_cast<char*>(HostFake_Heap_Allocate(static_cast<uint32_t>(path.size() + 1)));
+        std::memcpy(world->imagePath.data, path.c_str(), path.size() + 1);
+        world->imagePath.length = static_cast<uint16_t>(path.size());
+        world->imagePath.capacity = static_cast<uint16_t>(path.size() + 1);
+    }
+    g_worlds.push_back(world);
     RegisterForm(&world->form, kWorldspaceType, AddFile(file), localId);
+    ScriptData::RegisterForm(world->form.id, world);  // a console line can name it
     return world;
 }
 
@@ -72,7 +97,7 @@ MapData* __thiscall HostFake_Worldspace_GetMapData(Worldspace* world) {
 
 const char* __thiscall HostFake_Worldspace_GetMapImagePath(Worldspace* world) {
     Record("Worldspace::GetMapImagePath", world, {});
-    return world->imagePath.data ? world->imagePath.data : "";
+    return world->imagePath.data;  // null for an empty path, as the host's string holds it
 }
 
 bool __thiscall HostFake_Cell_AllowsWorldMap(Cell* cell) {
@@ -89,6 +114,7 @@ void __thiscall HostFake_Cell_GetLocalMapPosition(Cell* cell, const float* posit
 
 uint32_t __cdecl HostFake_LocalMap_GetSeenState(const float* position) {
     Record("LocalMap::GetSeenState", nullptr, {Word(position)});
+    if (position) HostSim::GameData::RecordSeenPosition(position);
     return Answer().seenState;
 }
 

@@ -88,7 +88,7 @@ TEST_F(Arrays, ArraysAreCopiedByTheExtender) {
     OBSEArray* array = CreateArray(elements, nullptr);
     ASSERT_NE(array, nullptr);
     EXPECT_EQ(Sim::Calls()[Sim::Calls().size() - 1], "CreateArray(elements, 4)");
-    EXPECT_EQ(Sim::Describe(IdOf(array)), "[0: 5, 1: \"text\", 2: #00000A01, 3: array 1]");
+    EXPECT_EQ(Sim::Describe(IdOf(array)), "[0: 5, 1: \"text\", 2: #00000A01, 3: array 1 []]");  // the inner array printed whole
     EXPECT_STREQ(elements[1].value.text, "text");  // still the caller's
     // A script hands an array back by its id: looked up, it is the same array.
     EXPECT_EQ(Interface()->LookupArrayByID(IdOf(array)), array);

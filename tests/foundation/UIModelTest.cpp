@@ -215,6 +215,7 @@ TEST_F(UIModel, TextEditResultString) {
     EXPECT_EQ(HostSim::UI::Calls(), (std::vector<std::string>{"TextEditMenu::Show(Title, Start)"}));
     TextEditMenu::ForgetResultString();
     EXPECT_EQ(static_cast<void*>(TextEditMenu::GetResultString()), hostString);
+    TextEditMenu::Close();  // the host's menu opened
 }
 
 TEST_F(UIModel, FontBaseNameStaysInsideItsBuffer) {

@@ -93,11 +93,11 @@ TEST_F(Forwarders, EachReachesItsOwnTargetWithItsArguments) {
         {"bvGetActiveQuest", "GetActiveQuest", {}, FormId, 0x000D02},
         {"bvSetActiveQuest", "SetActiveQuest", {Form(0x000D10)}, Number, 0},  // not a quest
         {"bvGetQuestCompleted", "IsQuestComplete", {Form(0x000D01)}, Number, 1},
-        {"bvGetCompletedQuests", "GetCompletedQuests", {}, Array, 1, "[0: #00000D01]"},
+        {"bvGetCompletedQuests", "GetCompletedQuests", {}, Array, 2, "[0: #00000D01, 1: #00000D06]"},
         {"bvUncompleteQuest", "UncompleteQuest", {Form(0x000D01)}, Number, 1},
         {"bvUncompleteQuest", "UncompleteQuest", {Form(0x000D01)}, Number, 0},
         {"bvGetQuestCompleted", "IsQuestComplete", {Form(0x000D01)}, Number, 0},
-        {"bvGetCompletedQuests", "GetCompletedQuests", {}, Array, 0, "[]"},
+        {"bvGetCompletedQuests", "GetCompletedQuests", {}, Array, 1, "[0: #00000D06]"},
         {"bvGetMapMarkers", "GetMapMarkers", {}, Array, 2, "[0: #00000D50, 1: #00000D51]"},
         {"bvGetMapMarkers", "GetMapMarkers", {Num(1), Num(0)}, Array, 2, "[0: #00000D50, 1: #00000D51]"},
     };

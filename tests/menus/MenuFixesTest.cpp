@@ -473,6 +473,7 @@ TEST_F(MenuFixes, ResultStringOfTheTextEditMenu) {
     EXPECT_TRUE(host->IsEmpty());
     EXPECT_EQ(TextEditMenu::GetResultString(), host);
     mine.Clear();
+    TextEditMenu::Close();  // the host's menu opened
 }
 
 TEST(StrStrNoCase, FindsWithoutRegardToCaseInsideTheGivenText) {

@@ -309,6 +309,7 @@ TEST_F(TextEditBoxes, TheRowsAtTheirSites) {
     EXPECT_EQ(out.regs.esi, 0xE5u);
     EXPECT_EQ(out.EspDelta(), 28);
     EXPECT_EQ(static_cast<void*>(TextEditMenu::GetResultString()), HostSim::UI::TextEditResultString());
+    TextEditMenu::Close();  // the host's menu opened
 }
 
 // The host's key input of a menu with a box: its key handling, then its display.

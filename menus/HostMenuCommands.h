@@ -1,0 +1,14 @@
+#pragma once
+// Host menus that the host opens only by itself, driven by scripts: the magic
+// pop-up (shown, hidden, closed), the open training menu's skill, level and cost,
+// and the level-up menu.
+#include <span>
+
+#include "commands/CommandArgs.h"
+#include "commands/CommandBindings.h"
+
+namespace ZEL::Menus::HostMenus {
+
+std::span<const PluginCore::Commands::CommandBinding> Bindings();
+
+}  // namespace ZEL::Menus::HostMenus
