@@ -1,6 +1,6 @@
 #pragma once
 // The tile behaviour systems: one record per behaviour a menu file gave a tile
-// (scroll target, focus box, drag area) or per request still waiting for the
+// (scroll target, focus box, text field, drag area) or per request waiting for the
 // tiles that read its trait. The manager owns them (TileSysManager.h).
 #include <cstdint>
 
