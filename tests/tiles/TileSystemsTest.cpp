@@ -33,8 +33,9 @@ TEST_F(TileSystems, CreateSysMakesTheKindsAsked) {
         if (c.made) {
             EXPECT_EQ(Systems::Systems()[0]->kind, c.sysKind);
             EXPECT_EQ(Systems::Systems()[0]->active, 0);
-            if (c.sysKind == Systems::Drag)
+            if (c.sysKind == Systems::Drag) {
                 EXPECT_EQ(static_cast<Systems::DragSys*>(Systems::Systems()[0])->axis, c.axis);
+            }
         }
         Sim::DestroyTile(tile);
         EXPECT_TRUE(Systems::Systems().empty());
@@ -88,7 +89,9 @@ TEST_F(TileSystems, ADragWritesTheCellUnderTheCursorThreeTimes) {
         Sim::ClearCalls();
         EXPECT_TRUE(Event(ZEL::Menus::OnDrag, tile));
         EXPECT_EQ(Writes(tile, c.output), c.writes);
-        if (c.secondOutput) EXPECT_EQ(Writes(tile, c.secondOutput), c.secondWrites);
+        if (c.secondOutput) {
+            EXPECT_EQ(Writes(tile, c.secondOutput), c.secondWrites);
+        }
         EXPECT_FALSE(Event(ZEL::Menus::OnDrag, parent)) << "only the dragged tile's system";
         Sim::DestroyTile(tile);
     }
