@@ -39,7 +39,10 @@ bool MakeSystem(Tile* tile, uint32_t kind) {
             sys = new (std::nothrow) FocusBoxSys(tile);
             break;
         case TextEdit:
-            return false;  // text fields come with the text-edit box
+            if (tile->GetTypeID() != TileType::Text) return false;  // nothing subscribed
+            for (MenuEventType event : {Menus::OnClick, Menus::OnInput, Menus::Update}) Subscribe(event, tile);
+            sys = TextEditSys::Create(tile);
+            break;
         default:
             Subscribe(Menus::OnDrag, tile);
             sys = new (std::nothrow) DragSys(tile, static_cast<uint8_t>(kind - kFirstDragRequest));
@@ -55,6 +58,28 @@ TileSys* FirstMatch(const SysFilter& filter) {
     for (TileSys* sys : g_manager.systems)
         if (filter.Matches(sys)) return sys;
     return nullptr;
+}
+
+// A click starts, switches or ends the menu's text editing; the host and the
+// scripts still see the click.
+bool OnClick(SysFilter filter, Tile* clickedTile) {
+    if (!clickedTile) return false;
+    filter.kind = TextEdit;
+    SysFilter onTile = filter;
+    onTile.tile = clickedTile;
+    onTile.flags = SysFilter::ChildOfTile;
+    SysFilter edited = filter;
+    edited.flags = SysFilter::Active;
+    auto* clicked = static_cast<TextEditSys*>(FirstMatch(onTile));
+    auto* current = static_cast<TextEditSys*>(FirstMatch(edited));
+    if (!clicked) {
+        if (current) current->SetActive(false);
+    } else if (current && current != clicked) {
+        current->SwitchTo(clicked);
+    } else {
+        clicked->SetActive(!clicked->active);
+    }
+    return false;
 }
 
 }  // namespace
@@ -155,8 +180,23 @@ bool HandleEvent(Menus::MenuEventType event, Menus::MenuInfo* info, const uint32
             auto* sys = static_cast<DragSys*>(FirstMatch(filter));
             return sys && (sys->OnDrag(), true);
         }
+        case Menus::OnClick:
+            return OnClick(filter, params ? reinterpret_cast<Tile*>(params[1]) : nullptr);
+        case Menus::OnInput: {
+            filter.kind = TextEdit;
+            filter.flags = SysFilter::Active;
+            auto* sys = static_cast<TextEditSys*>(FirstMatch(filter));
+            return sys && sys->OnInput(params ? params[0] : 0);
+        }
+        case Menus::Update: {
+            // Matched also with an inactive box: the menu's own update waits while a field is edited.
+            filter.kind = TextEdit;
+            filter.flags = SysFilter::Active;
+            auto* sys = static_cast<TextEditSys*>(FirstMatch(filter));
+            return sys && (sys->OnUpdate(), true);
+        }
         default:
-            return false;  // clicks, keys and updates drive text fields, which come with the text-edit box
+            return false;
     }
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 // The tile behaviour systems: one record per behaviour a menu file gave a tile
-// (scroll target, focus box, drag area) or per request still waiting for the
+// (scroll target, focus box, text field, drag area) or per request waiting for the
 // tiles that read its trait. The manager owns them (TileSysManager.h).
 #include <cstdint>
 
 class Menu;
+class TextEditBox;
 class Tile;
 
 namespace ZEL::TileSysManager {
@@ -31,6 +32,26 @@ struct FocusBoxSys : TileSys {
     explicit FocusBoxSys(Tile* tile) : TileSys(tile, FocusBox) {}
     // Frames the focused tile at or above the hovered one, or hides the box.
     bool OnMouseover(Tile* hovered);
+};
+
+// A text field: the box being typed into lives on the host heap and is the
+// system's; the tile's string 4062 shows it while the field is edited.
+struct TextEditSys : TileSys {
+    // Takes the box (made by Create); the box's setting word from the tile's trait 4051.
+    TextEditSys(Tile* tile, TextEditBox* box);
+    // The host's destructor body of the box (its Forget hook included), then the host heap.
+    ~TextEditSys() override;
+    // A system with a fresh box; null when the host heap or the module has no room.
+    static TextEditSys* Create(Tile* tile);
+    // Starts editing with the tile's text, or ends it writing the text back; false when already so.
+    bool SetActive(bool on);
+    // Ends this field's editing and starts other's.
+    bool SwitchTo(TextEditSys* other);
+    // A key for the box (0: the host's update step), the display into 4062; always true.
+    bool OnInput(uint32_t key);
+    // The host's update step of an active box and its display into 4062.
+    void OnUpdate();
+    TextEditBox* box;  // owned, host heap
 };
 
 struct DragSys : TileSys {

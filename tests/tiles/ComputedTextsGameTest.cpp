@@ -4,6 +4,7 @@
 // simulator's input and event lines.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 
 #include "support/Files.h"
@@ -78,38 +79,67 @@ TEST(ComputedTextsInTheGame, AMenuFileComputesItsTexts) {
             << log[i];
 }
 
-// A scroll list and a drag grid, one of them asked for through a request that a
-// tile's trait 4008 reads; each event line shows the program's writes in order.
-TEST(TileBehavioursInTheGame, AScrollListAndADragGrid) {
+// Menu 1030 read from a file on disk, then the lines: the run's output, the heap checked.
+std::string RunMenuLines(const char* menuXml, const char* lines) {
     GameFolder game;
     game.InstallBrevint();
     game.InstallSubmodule(Built::Plavik(), "Plavik.dll");
-    game.WriteFile("Data\\Menus\\Grid_Menu.xml",
-                   "<menu name=\"Grid\"><class>1030</class><user3>&Scroll;</user3>\n"
-                   " <rect name=\"list\"><clicks><copy src=\"parent()\" trait=\"user3\"/></clicks></rect>\n"
-                   " <rect name=\"hidden\"><visible>&false;</visible><clicks>&Scroll;</clicks></rect>\n"
-                   " <rect name=\"grid\"><x>100</x><y>50</y>\n"
-                   "  <rect name=\"cells\"><clicks>&DragRect;</clicks><user11>25</user11><user12>0</user12></rect>\n"
-                   "  <rect name=\"bar\"><clicks>&DragHorizontal;</clicks><user8>25</user8></rect>\n"
-                   " </rect>\n"
-                   "</menu>\n");
-    game.WriteFile("lines.txt",
-                   "@wheel 240\n@scroll 1030 0 0\n@cursor -465 390\n@drag 1030 grid\\cells\n"
-                   "@drag 1030 grid\\bar\n@drag 1030 grid\n");
-    TestProcess::Result run = game.RunGame("--menu=1030,Data\\Menus\\Grid_Menu.xml --script=lines.txt");
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    const std::string& out = run.output;
-    for (const char* expected : {
-             "> @scroll 1030 0 0\n[host] list trait 4019 := -2\n[host] list trait 4019 := 0\n[host] ClassMenu scroll",
-             // a row step of 0 writes no row
-             "> @drag 1030 grid\\cells\n[host] cells trait 4027 := -1e+06\n[host] cells trait 4027 := 3\n"
-             "[host] cells trait 4027 := 0\n[host] ClassMenu drag",
-             "> @drag 1030 grid\\bar\n[host] bar trait 4023 := -1e+06\n[host] bar trait 4023 := 3\n"
-             "[host] bar trait 4023 := 0\n[host] ClassMenu drag",
-             "> @drag 1030 grid\n[host] ClassMenu drag"})
-        EXPECT_TRUE(Contains(out, expected)) << expected << "\n" << out;
+    game.WriteFile("Data\\Menus\\Behaviours_Menu.xml", menuXml);
+    game.WriteFile("lines.txt", lines);
+    TestProcess::Result run = game.RunGame("--menu=1030,Data\\Menus\\Behaviours_Menu.xml --script=lines.txt");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_FALSE(Contains(run.output, "heap error")) << run.output;
+    return run.output;
+}
+
+void ExpectAllIn(const std::string& out, std::initializer_list<const char*> parts) {
+    for (const char* part : parts) EXPECT_TRUE(Contains(out, part)) << part << "\n" << out;
+}
+
+// A scroll list and a drag grid, one of them asked for through a request that a
+// tile's trait 4008 reads; each event line shows the program's writes in order.
+TEST(TileBehavioursInTheGame, AScrollListAndADragGrid) {
+    const std::string out = RunMenuLines(
+        "<menu name=\"Grid\"><class>1030</class><user3>&Scroll;</user3>\n"
+        " <rect name=\"list\"><clicks><copy src=\"parent()\" trait=\"user3\"/></clicks></rect>\n"
+        " <rect name=\"hidden\"><visible>&false;</visible><clicks>&Scroll;</clicks></rect>\n"
+        " <rect name=\"grid\"><x>100</x><y>50</y>\n"
+        "  <rect name=\"cells\"><clicks>&DragRect;</clicks><user11>25</user11><user12>0</user12></rect>\n"
+        "  <rect name=\"bar\"><clicks>&DragHorizontal;</clicks><user8>25</user8></rect>\n"
+        " </rect>\n"
+        "</menu>\n",
+        "@wheel 240\n@scroll 1030 0 0\n@cursor -465 390\n@drag 1030 grid\\cells\n"
+        "@drag 1030 grid\\bar\n@drag 1030 grid\n");
+    ExpectAllIn(out, {
+        "> @scroll 1030 0 0\n[host] list trait 4019 := -2\n[host] list trait 4019 := 0\n[host] ClassMenu scroll",
+        // a row step of 0 writes no row
+        "> @drag 1030 grid\\cells\n[host] cells trait 4027 := -1e+06\n[host] cells trait 4027 := 3\n"
+        "[host] cells trait 4027 := 0\n[host] ClassMenu drag",
+        "> @drag 1030 grid\\bar\n[host] bar trait 4023 := -1e+06\n[host] bar trait 4023 := 3\n"
+        "[host] bar trait 4023 := 0\n[host] ClassMenu drag",
+        "> @drag 1030 grid\n[host] ClassMenu drag"});
     EXPECT_FALSE(Contains(out, "hidden trait")) << out;
-    EXPECT_FALSE(Contains(out, "heap error")) << out;
+}
+
+// A text field typed into and ended with the ending key holds the typed text,
+// and its trait 4014 follows it; a second field is left as it was.
+TEST(TileBehavioursInTheGame, ATextFieldTypedIntoAndEnded) {
+    const std::string out = RunMenuLines(
+        "<menu name=\"Fields\"><class>1030</class>\n"
+        " <text name=\"name\"><clicks>&TextEdit;</clicks><user0>Iron</user0></text>\n"
+        " <text name=\"other\"><clicks>&TextEdit;</clicks><user0>Mace</user0></text>\n"
+        " <image name=\"picture\"><clicks>&TextEdit;</clicks></image>\n"
+        "</menu>\n",
+        "@click 1030 name\n@key 1030 0x80000001\n@key 1030 115\n@key 1030 0x80000002\n@key 1030 33\n"
+        "@key 1030 0x80000008\n@key 1030 120\n"
+        "tile_GetString \"name\\string\" 1030\ntile_GetString \"name\\user0\" 1030\n"
+        "tile_GetString \"other\\user0\" 1030\n");
+    ExpectAllIn(out, {
+        "> @key 1030 115\n[host] ClassMenu key: the host's slot was not reached",  // the field's key
+        "> @key 1030 120\n[host] ClassMenu key got (120)",                       // editing ended: the menu's
+        "[result] tile_GetString >> \"Irosn!\"\n> tile_GetString \"name\\user0\" 1030\n"
+        "[result] tile_GetString >> \"Irosn!\"\n> tile_GetString \"other\\user0\" 1030\n"
+        "[result] tile_GetString >> \"Mace\""});
 }
 
 }  // namespace

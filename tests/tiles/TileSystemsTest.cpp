@@ -8,58 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "MenuEventType.h"
-#include "MenuInfo.h"
-#include "TileSysManager.h"
-#include "fakes/TileLayout.h"
-#include "fakes/Tiles.h"
-#include "fakes/UI.h"
-#include "foundation/TileTestSupport.h"
-#include "model/Menu.h"
-#include "model/Tile.h"
 #include "model/TileValue.h"
+#include "tiles/TileSystemsFixture.h"
 
+namespace TileSystemsTest {
 namespace {
-
-namespace Sim = HostSim::Tiles;
-namespace Systems = ZEL::TileSysManager;
-using ZEL::Menus::MenuEventType;
-
-constexpr uint32_t kScrollOutput = 4019, kDragOutput = 4023, kColumn = 4027, kRow = 4028;
-
-class TileSystems : public TileTest::HostTreeTest {
-protected:
-    void SetUp() override {
-        HostTreeTest::SetUp();
-        TileTest::InstallTileEngine();  // a dying tile reaches the manager through the destructor's row
-        HostSim::UI::Reset();
-        info_ = ZEL::Menus::FindMenuInfoByType(kType);
-        ASSERT_NE(info_, nullptr);
-        info_->lastOpened = nullptr;
-        root_ = Make(nullptr, "menu", TileType::Menu);
-        menu_ = HostSim::UI::MakeMenu<Menu>(kType, root_);
-    }
-    void TearDown() override {
-        HostTreeTest::TearDown();  // the tiles go first, with their systems
-        EXPECT_TRUE(Systems::Systems().empty());
-        HostSim::UI::Reset();
-    }
-    bool Event(MenuEventType event, Tile* tile = nullptr) {
-        const uint32_t params[2] = {0, reinterpret_cast<uint32_t>(tile)};
-        return Systems::HandleEvent(event, info_, params);
-    }
-    // The program's writes of a trait, in order.
-    static std::vector<float> Writes(const void* tile, uint32_t trait) {
-        std::vector<float> writes;
-        for (const Sim::Call& call : Sim::Calls())
-            if (call.function == "SetFloat" && call.object == tile && call.trait == trait) writes.push_back(call.args[0]);
-        return writes;
-    }
-    static constexpr uint32_t kType = 1002;
-    ZEL::Menus::MenuInfo* info_ = nullptr;
-    Tile* root_ = nullptr;
-    Menu* menu_ = nullptr;
-};
 
 TEST_F(TileSystems, CreateSysMakesTheKindsAsked) {
     struct Case {
@@ -80,8 +33,9 @@ TEST_F(TileSystems, CreateSysMakesTheKindsAsked) {
         if (c.made) {
             EXPECT_EQ(Systems::Systems()[0]->kind, c.sysKind);
             EXPECT_EQ(Systems::Systems()[0]->active, 0);
-            if (c.sysKind == Systems::Drag)
+            if (c.sysKind == Systems::Drag) {
                 EXPECT_EQ(static_cast<Systems::DragSys*>(Systems::Systems()[0])->axis, c.axis);
+            }
         }
         Sim::DestroyTile(tile);
         EXPECT_TRUE(Systems::Systems().empty());
@@ -135,7 +89,9 @@ TEST_F(TileSystems, ADragWritesTheCellUnderTheCursorThreeTimes) {
         Sim::ClearCalls();
         EXPECT_TRUE(Event(ZEL::Menus::OnDrag, tile));
         EXPECT_EQ(Writes(tile, c.output), c.writes);
-        if (c.secondOutput) EXPECT_EQ(Writes(tile, c.secondOutput), c.secondWrites);
+        if (c.secondOutput) {
+            EXPECT_EQ(Writes(tile, c.secondOutput), c.secondWrites);
+        }
         EXPECT_FALSE(Event(ZEL::Menus::OnDrag, parent)) << "only the dragged tile's system";
         Sim::DestroyTile(tile);
     }
@@ -250,3 +206,4 @@ TEST_F(TileSystems, ADyingTileTakesItsSystemsAndTheOthersKeepTheirOrder) {
 }
 
 }  // namespace
+}  // namespace TileSystemsTest
