@@ -11,8 +11,9 @@
 #include "commands/CommandRecords.h"
 #include "console/ScriptConsole.h"
 #include "extender/FakeExtender.h"
-#include "game/DemoScene.h"
 #include "fakes/Heap.h"
+#include "fakes/MenuFiles.h"
+#include "game/DemoScene.h"
 #include "fakes/MenuTables.h"
 #include "fakes/SkillSites.h"
 #include "image/HostImage.h"
@@ -112,7 +113,7 @@ int main(int argc, char** argv) {
     HostSim::SkillSites::Report();
 #endif
 #ifndef HOSTSIM_EDITOR
-    for (const std::string& menu : menus) HostSim::Demo::OpenMenuFile(menu);
+    for (const std::string& menu : menus) HostSim::MenuFiles::Open(menu);
 #endif
     if (everyCommand) RunEveryCommand();
     if (!script.empty()) {

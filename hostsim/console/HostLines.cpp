@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "fakes/MenuFiles.h"
+
 extern "C" void* __cdecl HostFake_TESForm_LookupByID(uint32_t formID);
 
 namespace HostSim::HostLines {
@@ -74,6 +76,11 @@ void ShowBytes(const std::vector<std::string>& words, bool dword) {
 bool Run(const std::vector<std::string>& words) {
     if (words[0] == "@ref") {
         SetReference(words);
+    } else if (words[0] == "@openmenu") {
+        if (words.size() != 3)
+            std::printf("[console error] @openmenu TYPE FILE\n");
+        else
+            MenuFiles::Open(words[1] + "," + words[2], true);
     } else if (words[0] == "@bytes" || words[0] == "@dword") {
         ShowBytes(words, words[0] == "@dword");
     } else {

@@ -51,25 +51,4 @@ void BuildScene() {
     ui.activeTile = active;
     ui.menuRoot = MakeTile(nullptr, TileType::First, "MenuRoot");
 }
-
-bool OpenMenuFile(const std::string& spec) {
-    const size_t comma = spec.find(',');
-    const uint32_t type = static_cast<uint32_t>(std::strtoul(spec.c_str(), nullptr, 10));
-    const std::string file = comma == std::string::npos ? "" : spec.substr(comma + 1);
-    auto* root = static_cast<Tiles::Layout::Tile*>(UI::Manager().menuRoot);
-    constexpr uint32_t kReadXML = 0x590420;  // Tile::ReadXML, through the host's address
-    auto* tile = root && !file.empty()
-                     ? reinterpret_cast<Tiles::Layout::Tile*(__thiscall*)(void*, const char*)>(kReadXML)(root, file.c_str())
-                     : nullptr;
-    auto* menu = tile ? static_cast<UI::Layout::Menu*>(tile->menu) : nullptr;
-    if (!menu) {
-        std::printf("[host] menu %u from %s: no menu read\n", type, file.c_str());
-        return false;
-    }
-    UI::SetMenuType(menu, type);
-    UI::OpenMenu(menu);
-    std::printf("[host] menu %u opened from %s: %s\n", type, file.c_str(), tile->name.data ? tile->name.data : "");
-    return true;
-}
-
 }  // namespace HostSim::Demo

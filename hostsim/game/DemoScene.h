@@ -5,7 +5,4 @@
 
 namespace HostSim::Demo {
 void BuildScene();
-// "TYPE,FILE": the host's reader reads FILE under the menu root; a menu tile it
-// builds opens as a menu of TYPE. Prints what became of it; false when nothing opened.
-bool OpenMenuFile(const std::string& spec);
 }  // namespace HostSim::Demo

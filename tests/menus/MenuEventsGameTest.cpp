@@ -53,4 +53,36 @@ TEST(MenuEventsInTheGame, AClickHandlerOnTheInventory) {
     EXPECT_FALSE(Contains(out, "heap error")) << out;
 }
 
+// A menu the host opens from a file mid-run goes through Menu::Activate, so its
+// open is tracked: the OnOpen handler hears it, and a file that builds no menu
+// opens nothing.
+TEST(MenuEventsInTheGame, AMenuOpenedFromAFileMidRun) {
+    GameFolder game;
+    game.InstallBrevint();
+    game.InstallSubmodule(Built::Plavik(), "Plavik.dll");
+    game.WriteFile("Data\\Menus\\Late_Menu.xml", "<menu name=\"LateMenu\"><rect name=\"panel\"/></menu>\n");
+    game.WriteFile("Data\\Menus\\Empty.xml", "<rect name=\"alone\"/>\n");
+    game.WriteFile("lines.txt",
+                   "@script #01001000 int\n"
+                   "  GetMenuEventType\n"
+                   "@end\n"
+                   "SetMenuEventHandler \"OnOpen\" #01001000 1030\n"
+                   "@openmenu 1030 Data\\Menus\\Late_Menu.xml\n"
+                   "tile_GetName \"panel\" 1030 0\n"
+                   "@openmenu 1031 Data\\Menus\\Empty.xml\n"
+                   "@openmenu 1031\n");
+    TestProcess::Result run = game.RunGame("--script=lines.txt");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::string& out = run.output;
+    for (const char* expected :
+         {"> @openmenu 1030 Data\\Menus\\Late_Menu.xml\n[script] #01001000 (1030)\n> GetMenuEventType\n"
+          "[result] GetMenuEventType >> \"OnOpen\"\n",
+          "[host] menu 1030 opened from Data\\Menus\\Late_Menu.xml: LateMenu\n",
+          "[result] tile_GetName >> \"panel\"\n",
+          "[host] menu 1031 from Data\\Menus\\Empty.xml: no menu read\n",
+          "> @openmenu 1031\n[console error] @openmenu TYPE FILE\n"})
+        EXPECT_TRUE(Contains(out, expected)) << expected << "\n" << out;
+    EXPECT_FALSE(Contains(out, "heap error")) << out;
+}
+
 }  // namespace
