@@ -5,6 +5,7 @@
 #include <string>
 
 #include "CommandExecute.h"
+#include "LocalMap.h"
 #include "arrays/ArrayResult.h"
 #include "arrays/Arrays.h"
 #include "commands/Registration.h"
@@ -16,6 +17,7 @@
 #include "model/LocalMap.h"
 #include "model/MapMenu.h"
 #include "model/PathLow.h"
+#include "model/TilePaths.h"
 #include "model/Player.h"
 #include "model/Reference.h"
 #include "model/Worldspace.h"
@@ -38,13 +40,24 @@ Worldspace* ResolveWorldspace(Worldspace* given) {
 // Truncated toward zero through a 64-bit integer, the low 32 bits kept.
 uint32_t Truncate(double number) { return static_cast<uint32_t>(static_cast<int64_t>(number)); }
 
+void UpdateLocalMap(const CommandArgs& args) {
+    int32_t menuType = 0;
+    int32_t mode = -1;
+    std::string text(16384, '\0');
+    if (!ExtractFormatStringArgs(args, kCommandInfo_UpdateLocalMap.numParams, text.data(), &menuType, &mode)) return;
+    Menu* menu = Menu::GetByType(static_cast<uint32_t>(menuType));
+    if (!menu) return;
+    Tile* tile = menu->tile ? Utilities::GetTileByPath(menu->tile, text.c_str()) : nullptr;
+    *args.result = LocalMap::UpdateInTile(tile, mode) ? 1.0 : 0.0;
+}
+
 void GetLocalMapSeen(const CommandArgs& args) {
     *args.result = 0.0;
     float position[3] = {};  // a coordinate the script does not pass reads 0
     ExtractArgs(args, &position[0], &position[1], &position[2]);
     auto* ref = static_cast<Reference*>(args.thisObj);
     if (ref && ref->parentCell) ref->parentCell->GetLocalMapPosition(ref->position, position);
-    const uint32_t state = LocalMap::GetSeenState(position);
+    const uint32_t state = ::LocalMap::GetSeenState(position);
     if (HostConsole::IsActive()) HostConsole::Print("GetLocalMapSeen >> %d", static_cast<int>(state));
     *args.result = state;
 }
@@ -182,6 +195,7 @@ void ResetLocalMapSeen(const CommandArgs& args) {
 }
 
 #define WORLD_MAP_COMMANDS(X) \
+    X(UpdateLocalMap)         \
     X(GetLocalMapSeen)        \
     X(GetWorldMapData)        \
     X(SetWorldMapData)        \

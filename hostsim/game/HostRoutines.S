@@ -1326,6 +1326,50 @@ HostText_Texture8: .asciz "interface\\"
 
 ITEM_BUILDER(0x5B2A58)
 
+/* The local map's redraw (ECX the map menu): it reads the tile at +0x64, the grid
+   side 0xB06A2C and the switch 0xB1437C, then fetches the entries of a window of
+   side 3 from the host's grid, nine times (settable) at each of its two sites. */
+#define GRID_FETCH_PASS(site, number)                                     \
+    xor ebp, ebp;                                                         \
+number##0: cmp ebp, [_HostSim_LocalMapPasses];                          \
+    jae number##1f;                                                       \
+    mov eax, ebp;                                                         \
+    xor edx, edx;                                                         \
+    mov ecx, 3;                                                           \
+    div ecx;                                                              \
+HOST_AT((site) - 4);                                                      \
+    push edx;                                                             \
+    push eax;                                                             \
+    .byte 0x8B, 0xCF;                                                     \
+HOST_AT(site);                                                            \
+    call 0x482150;                                                        \
+    push eax;                                                             \
+    call _HostFake_LocalMapRedraw_Fetched;                                \
+    add esp, 4;                                                           \
+    inc ebp;                                                              \
+    jmp number##0b;                                                       \
+number##1:
+HOST_ROUTINE(0x5B7550)
+    push ebx
+    push esi
+    push edi
+    push ebp
+    mov esi, ecx
+    movzx eax, byte ptr [0xB1437C]
+    push eax
+    push dword ptr [0xB06A2C]
+    push dword ptr [esi + 0x64]
+    call _HostFake_LocalMapRedraw_Begin
+    add esp, 12
+    mov edi, offset _HostSim_LocalMapGrid
+GRID_FETCH_PASS(0x5B7882, 2)
+GRID_FETCH_PASS(0x5B85EC, 3)
+    pop ebp
+    pop edi
+    pop esi
+    pop ebx
+    ret
+
 ITEM_BUILDER(0x5B8D23)
 
 SELF_OPENED(0x5CEA00, 0x5CEA14, 0xE8); ret
