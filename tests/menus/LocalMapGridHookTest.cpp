@@ -1,5 +1,6 @@
 // The grid stub entered by a jump as either redraw site enters it, over grids
-// larger than, equal to and smaller than the window.
+// larger than, equal to and smaller than the window; and one redraw through the
+// simulator's host code with the sites patched for its length only.
 #include <gtest/gtest.h>
 
 #include "harness/ScratchCode.h"
@@ -67,6 +68,71 @@ TEST_F(LocalMapGridHook, AnswersTheCentredEntryAndGoesOnAfterTheSiteItStandsFor)
         }
     }
     *Host::LocalMap::GridSide = oldSide;
+}
+
+}  // namespace
+
+#include "fakes/HostMenus.h"
+#include "fakes/LocalMapRedraw.h"
+#include "model/Tile.h"
+
+namespace {
+
+using HostSim::LocalMapRedraw::Redraws;
+
+constexpr uint32_t kSites[] = {0x5B7882, 0x5B85EC};
+
+struct LocalMapRedrawCase {
+    uint32_t gridSide;
+    int32_t mode;
+    uint8_t switchBefore, switchDuring;
+    std::vector<uint32_t> firstPassEntries;  // the nine of the first site
+};
+
+TEST_F(LocalMapGridHook, OneRedrawIntoTheTileWithTheSitesPatchedAndEverythingPutBack) {
+    const LocalMapRedrawCase cases[] = {
+        {5, 5, 0, 1, {6, 7, 8, 11, 12, 13, 16, 17, 18}},
+        {3, -1, 1, 1, {0, 1, 2, 3, 4, 5, 6, 7, 8}},
+        {2, 0, 1, 0, {0, 1, 1, 2, 3, 3, 2, 3, 3}},
+    };
+    auto* menu = static_cast<uint8_t*>(HostSim::HostMenus::OpenMapMenu());
+    Tile* own = *reinterpret_cast<Tile**>(menu + 0x64);
+    Tile* worldMap = *reinterpret_cast<Tile**>(menu + 0x5C);
+    const auto before0 = ScratchCode::BytesAt(kSites[0], 5), before1 = ScratchCode::BytesAt(kSites[1], 5);
+    ASSERT_EQ(before0[0], 0xE8);
+    ASSERT_EQ(before1[0], 0xE8);
+    LocalMapGridHook_Counter = 0;
+    for (const LocalMapRedrawCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "grid " << c.gridSide << " mode " << c.mode);
+        HostSim::LocalMapRedraw::Clear();
+        HostSim::LocalMapRedraw::SetGrid(c.gridSide);
+        *Host::LocalMap::GridSide = 7;
+        *Host::LocalMap::RedrawSwitch = c.switchBefore;
+        ASSERT_TRUE(ZEL::Menus::LocalMap::UpdateInTile(own, c.mode));
+        ASSERT_EQ(Redraws().size(), 1u);
+        const auto& redraw = Redraws()[0];
+        EXPECT_EQ(redraw.target, own);
+        EXPECT_EQ(redraw.side, 3u);
+        EXPECT_EQ(redraw.redrawSwitch, c.switchDuring);
+        for (int site = 0; site < 2; ++site) EXPECT_EQ(redraw.siteBytes[site][0], 0xE9);
+        ASSERT_EQ(redraw.entries.size(), 18u);
+        EXPECT_EQ(std::vector<uint32_t>(redraw.entries.begin(), redraw.entries.begin() + 9), c.firstPassEntries);
+        EXPECT_EQ(std::vector<uint32_t>(redraw.entries.begin() + 9, redraw.entries.end()), c.firstPassEntries);
+        EXPECT_EQ(ScratchCode::BytesAt(kSites[0], 5), before0);
+        EXPECT_EQ(ScratchCode::BytesAt(kSites[1], 5), before1);
+        EXPECT_EQ(*Host::LocalMap::GridSide, 7u);
+        EXPECT_EQ(*Host::LocalMap::RedrawSwitch, c.switchBefore);
+        EXPECT_EQ(*reinterpret_cast<Tile**>(menu + 0x64), own);
+        EXPECT_EQ(LocalMapGridHook_Counter, 0u);
+    }
+    // An image tile is no local map: no redraw.
+    HostSim::LocalMapRedraw::Clear();
+    EXPECT_FALSE(ZEL::Menus::LocalMap::UpdateInTile(worldMap, 5));
+    EXPECT_FALSE(ZEL::Menus::LocalMap::UpdateInTile(nullptr, 5));
+    EXPECT_TRUE(Redraws().empty());
+    HostSim::HostMenus::Reset();
+    EXPECT_FALSE(ZEL::Menus::LocalMap::UpdateInTile(own, 5));
+    EXPECT_TRUE(Redraws().empty());
 }
 
 }  // namespace
