@@ -13,7 +13,8 @@ namespace {
 // Width and precision beyond the buffer only pad what is cut anyway.
 constexpr int kFieldLimit = static_cast<int>(kFormatBufferSize);
 
-struct Spec {
+// One conversion of a format: its flags, width, precision and letter.
+struct Conversion {
     bool left = false, plus = false, space = false, zero = false, alternate = false;
     int width = 0;
     int precision = -1;
@@ -41,74 +42,74 @@ bool SkipLengthModifier(const char*& p) {
     return false;
 }
 
-bool Parse(const char* format, Spec& spec) {
+bool Parse(const char* format, Conversion& conv) {
     if (!format || *format != '%') return false;
     const char* p = format + 1;
     for (;; ++p) {
-        if (*p == '-') spec.left = true;
-        else if (*p == '+') spec.plus = true;
-        else if (*p == ' ') spec.space = true;
-        else if (*p == '0') spec.zero = true;
-        else if (*p == '#') spec.alternate = true;
+        if (*p == '-') conv.left = true;
+        else if (*p == '+') conv.plus = true;
+        else if (*p == ' ') conv.space = true;
+        else if (*p == '0') conv.zero = true;
+        else if (*p == '#') conv.alternate = true;
         else break;
     }
-    spec.width = Digits(p);
+    conv.width = Digits(p);
     if (*p == '.') {
         ++p;
-        spec.precision = Digits(p);
+        conv.precision = Digits(p);
     }
     SkipLengthModifier(p);
-    spec.conversion = *p;
-    if (!std::strchr("dDxXfF", spec.conversion) || !spec.conversion) return false;
+    conv.conversion = *p;
+    if (!std::strchr("dDxXfF", conv.conversion) || !conv.conversion) return false;
     return p[1] == 0;
 }
 
 // Sign and prefix, then zeros or spaces to the width, then the digits.
-std::string Pad(const Spec& spec, const std::string& prefix, const std::string& digits, bool zeroAllowed) {
+std::string Pad(const Conversion& conv, const std::string& prefix, const std::string& digits, bool zeroAllowed) {
     const size_t length = prefix.size() + digits.size();
-    const size_t fill = spec.width > static_cast<int>(length) ? spec.width - length : 0;
-    if (spec.left) return prefix + digits + std::string(fill, ' ');
-    if (spec.zero && zeroAllowed) return prefix + std::string(fill, '0') + digits;
+    const size_t fill = conv.width > static_cast<int>(length) ? conv.width - length : 0;
+    if (conv.left) return prefix + digits + std::string(fill, ' ');
+    if (conv.zero && zeroAllowed) return prefix + std::string(fill, '0') + digits;
     return std::string(fill, ' ') + prefix + digits;
 }
 
-std::string Integer(const Spec& spec, long long value) {
-    const bool hex = spec.conversion == 'x' || spec.conversion == 'X';
+std::string Integer(const Conversion& conv, long long value) {
+    const bool hex = conv.conversion == 'x' || conv.conversion == 'X';
     const bool negative = !hex && value < 0;
     uint64_t magnitude = static_cast<uint64_t>(value);
     if (negative) magnitude = 0 - magnitude;
     std::string digits;
-    const char* alphabet = spec.conversion == 'X' ? "0123456789ABCDEF" : "0123456789abcdef";
+    const char* alphabet = conv.conversion == 'X' ? "0123456789ABCDEF" : "0123456789abcdef";
     const unsigned base = hex ? 16 : 10;
     for (uint64_t m = magnitude; m; m /= base) digits.insert(digits.begin(), alphabet[m % base]);
-    const size_t minimum = spec.precision < 0 ? 1 : static_cast<size_t>(spec.precision);
+    const size_t minimum = conv.precision < 0 ? 1 : static_cast<size_t>(conv.precision);
     if (digits.size() < minimum) digits.insert(0, minimum - digits.size(), '0');
     std::string prefix;
     if (negative) prefix = "-";
-    else if (!hex && spec.plus) prefix = "+";
-    else if (!hex && spec.space) prefix = " ";
-    if (hex && spec.alternate && magnitude) prefix = spec.conversion == 'X' ? "0X" : "0x";
-    return Pad(spec, prefix, digits, spec.precision < 0);
+    else if (!hex && conv.plus) prefix = "+";
+    else if (!hex && conv.space) prefix = " ";
+    if (hex && conv.alternate && magnitude) prefix = conv.conversion == 'X' ? "0X" : "0x";
+    return Pad(conv, prefix, digits, conv.precision < 0);
 }
 
-std::string Fixed(const Spec& spec, double value) {
+std::string Fixed(const Conversion& conv, double value) {
     std::string prefix;
     if (std::signbit(value)) prefix = "-";
-    else if (spec.plus) prefix = "+";
-    else if (spec.space) prefix = " ";
+    else if (conv.plus) prefix = "+";
+    else if (conv.space) prefix = " ";
     if (!std::isfinite(value)) {
-        const bool upper = spec.conversion == 'F';
+        const bool upper = conv.conversion == 'F';
         const char* text = std::isnan(value) ? (upper ? "NAN" : "nan") : (upper ? "INF" : "inf");
         if (std::isnan(value)) prefix.clear();
-        return Pad(spec, prefix, text, false);
+        return Pad(conv, prefix, text, false);
     }
-    const int precision = spec.precision < 0 ? 6 : spec.precision;
+    const int precision = conv.precision < 0 ? 6 : conv.precision;
     // The largest double has 309 integer digits.
     std::string digits(320 + precision, '\0');
     const int n = std::snprintf(digits.data(), digits.size(), "%.*f", precision, std::fabs(value));
     digits.resize(n > 0 ? static_cast<size_t>(n) : 0);
-    if (spec.alternate && precision == 0) digits += '.';
-    return Pad(spec, prefix, digits, true);
+    if (conv.alternate && precision == 0) digits += '.';
+    return Pad(conv, prefix, digits, true);
 }
 
 }  // namespace
@@ -128,15 +129,15 @@ long long TruncateToInt64(double number) {
 
 int FormatNumber(char* buffer, const char* format, ...) {
     buffer[0] = 0;
-    Spec spec;
-    if (!Parse(format, spec)) return 0;
+    Conversion conv;
+    if (!Parse(format, conv)) return 0;
     va_list args;
     va_start(args, format);
     std::string text;
-    if (spec.conversion == 'f' || spec.conversion == 'F')
-        text = Fixed(spec, va_arg(args, double));
+    if (conv.conversion == 'f' || conv.conversion == 'F')
+        text = Fixed(conv, va_arg(args, double));
     else
-        text = Integer(spec, va_arg(args, long long));
+        text = Integer(conv, va_arg(args, long long));
     va_end(args);
     const size_t length = text.size() < kFormatBufferSize - 1 ? text.size() : kFormatBufferSize - 1;
     std::memcpy(buffer, text.data(), length);

@@ -10,10 +10,10 @@
 
 namespace HostSim::MenuFiles {
 
-bool Open(const std::string& spec, bool activate) {
-    const size_t comma = spec.find(',');
-    const uint32_t type = static_cast<uint32_t>(std::strtoul(spec.c_str(), nullptr, 10));
-    const std::string file = comma == std::string::npos ? "" : spec.substr(comma + 1);
+bool Open(const std::string& typeAndFile, bool activate) {
+    const size_t comma = typeAndFile.find(',');
+    const uint32_t type = static_cast<uint32_t>(std::strtoul(typeAndFile.c_str(), nullptr, 10));
+    const std::string file = comma == std::string::npos ? "" : typeAndFile.substr(comma + 1);
     auto* root = static_cast<Tiles::Layout::Tile*>(UI::Manager().menuRoot);
     // Tile::ReadXML through the host's address, so that the program's patches there take part.
     auto* tile = root && !file.empty()

@@ -7,5 +7,5 @@ namespace HostSim::MenuFiles {
 // builds opens as a menu of TYPE (activated through the host's Menu::Activate, as the
 // host opens a menu mid-game, when `activate`). Prints what became of it; false when
 // nothing opened.
-bool Open(const std::string& spec, bool activate = false);
+bool Open(const std::string& typeAndFile, bool activate = false);
 }  // namespace HostSim::MenuFiles
