@@ -16,7 +16,7 @@ using ZEL::Patch::HookContext;
 using ZEL::Patch::Row;
 
 constexpr uint32_t kRoutine = 0x58B2F0;  // the host's routine around site 0x58B2FC
-constexpr uint32_t kSiteOffset = 0x0C, kContinuationOffset = 0x15, kLength = 0x20;
+constexpr uint32_t kSiteOffset = 0x0C, kContinuationOffset = 0x15, kLength = 0x30;
 constexpr uint32_t kCopies[] = {0x404000, 0x404100, 0x404200};
 
 void PassThrough(HookContext&) {}

@@ -3,6 +3,7 @@
 #include "TileHooks.h"
 
 #include "TileHookHandlers.h"
+#include "TileMotion.h"
 #include "TilesInit.h"
 #include "host/GameAddresses.h"
 #include "log/ModuleLog.h"
@@ -29,6 +30,11 @@ Tile* __thiscall XMLParseTilesExEntry(Tile* self, Tile::Template* source) { retu
 const void* Fn(const void* function) { return function; }
 
 const Row kParser[] = {
+    // The host's push 14h ; call Heap::Allocate for a running action's record: ours, of 24 bytes.
+    {.site = 0x58430B, .function = Fn(reinterpret_cast<const void*>(&AllocActionRecordStub)), .room = 7},
+    // The host's fld dword [esi+4] replayed; the handler sends a running clock through the add.
+    {.site = 0x583C41, .handler = AdvanceActionClock, .continuation = 0x583C4A, .replay = {0xD9, 0x46, 0x04},
+     .room = 9},
     // The end of the host's registration of its names: ours follow, then the host's pop esi ; ret.
     {.site = 0x58B039, .handler = RunLoadExtraTileTraits, .continuation = kLeave, .epilogue = {0x5E, 0xC3}},
     {.site = Host::TileTemplate::CreateItem.address, .function = Fn(reinterpret_cast<const void*>(&CreateItemExEntry))},
@@ -89,6 +95,12 @@ const Row kFunctions[] = {
 };
 
 const Row kValues[] = {
+    // Then mov ecx, [esi+2Ch] ; xor ebp, ebp ; xor al, al.
+    {.site = 0x58E89F, .handler = ApplyPendingRotationAtSite, .continuation = 0x58E8A6,
+     .replay = {0x8B, 0x4E, 0x2C, 0x33, 0xED, 0x32, 0xC0}, .room = 7},
+    // Then cmp esi, 4013 ; push edi ; mov edi, ecx: the compare's flags go on to the host.
+    {.site = 0x58B2FC, .handler = OnTraitChangedAtSite, .continuation = 0x58B305,
+     .replay = {0x81, 0xFE, 0xAD, 0x0F, 0x00, 0x00, 0x57, 0x8B, 0xF9}, .room = 9},
     {.site = 0x58CA9F, .handler = OnValueSetString, .continuation = 0x58CAE7},
 };
 

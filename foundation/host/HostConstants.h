@@ -22,7 +22,9 @@ constexpr uint32_t FileName = 4070;  // the file of an image tile
 constexpr uint32_t Focus = 4098;     // 2.0: the tile holds the focus
 constexpr uint32_t FocusSize = 4099;
 constexpr uint32_t Rotation = 4101;
-constexpr uint32_t RotationP = 4104;
+constexpr uint32_t RotationX = 4102;  // added to the pivot's x
+constexpr uint32_t RotationY = 4103;  // added to the pivot's z
+constexpr uint32_t RotationP = 4104;  // the pivot 1..9, laid out as a numeric keypad
 constexpr uint32_t LocusX = 4105;
 constexpr uint32_t LocusY = 4106;
 constexpr uint32_t LocusDepth = 4107;
@@ -50,6 +52,11 @@ constexpr uint16_t Copy = 2001;  // the value becomes its operand
 constexpr uint16_t Add = 2002;
 constexpr uint16_t Subtract = 2003;
 }  // namespace TileOperator
+
+// Bits of a tile's change word (+0x2C).
+namespace TileChange {
+constexpr uint32_t RotationPending = 0x400;  // the rotation is applied at the tile's next update
+}  // namespace TileChange
 
 // The bits of a tile's flag byte +0x07, which belongs to the program.
 namespace TileFlag {

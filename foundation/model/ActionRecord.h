@@ -22,3 +22,5 @@ static_assert(offsetof(ActionRecord, elapsed) == 0x04);
 static_assert(offsetof(ActionRecord, next) == 0x0C);
 static_assert(offsetof(ActionRecord, mode) == 0x14);
 static_assert(offsetof(ActionRecord, modeWord) == 0x14);
+// The host's record is 20 bytes; the tile engine makes it allocate these 24.
+static_assert(sizeof(ActionRecord) == 24);

@@ -105,18 +105,20 @@ public:
     Tile* __thiscall XMLParseTilesEx(Template* templ);
 
     const Vtable* vtable;           // +0x00
-    uint8_t hostFlags[3] = {};      // +0x04
+    uint8_t hostFlags[2] = {};      // +0x04
+    uint8_t rotated = 0;            // +0x06 1 once a rotation was applied to the image
     uint8_t ownFlags = 0;           // +0x07 TileFlag bits, the program's
     Name name;                      // +0x08
     Tile* parent = nullptr;         // +0x10 null at the top of a tree
     NiTList<Value*> values;         // +0x14
     void* hostData = nullptr;       // +0x24 null until the host builds it
     TileAction* actions = nullptr;  // +0x28 first running action
-    uint32_t changeFlags = 0;       // +0x2C
+    uint32_t changeFlags = 0;       // +0x2C TileChange bits
     NiTList<Tile*> children;        // +0x30
 };
 static_assert(sizeof(Tile) == 0x40);
 static_assert(offsetof(Tile, hostFlags) == 0x04);
+static_assert(offsetof(Tile, rotated) == 0x06);
 static_assert(offsetof(Tile, ownFlags) == 0x07);
 static_assert(offsetof(Tile, name) == 0x08);
 static_assert(offsetof(Tile, parent) == 0x10);

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "console/FrameLines.h"
 #include "console/GenericMenuLines.h"
 #include "console/HostLines.h"
 #include "console/MenuFeatureLines.h"
@@ -231,6 +232,7 @@ bool Run(const std::string& line, std::istream* more) {
     if (GenericMenuLines::Run(words)) return true;
     if (MenuFixLines::Run(words)) return true;
     if (MenuFeatureLines::Run(words)) return true;
+    if (FrameLines::Run(words)) return true;
     std::printf("[console error] unknown simulator line '%s'\n", words[0].c_str());
     return true;
 }

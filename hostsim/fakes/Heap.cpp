@@ -48,6 +48,8 @@ void* Allocate(uint32_t size) {
     }
     if (g_failCountdown > 0 && size == g_failSize && --g_failCountdown == 0) return nullptr;
     void* block = std::malloc(size ? size : 1);
+    // As a debug heap hands blocks out: a field no one wrote reads as 0xCDCDCDCD.
+    if (block) std::memset(block, kFresh, size);
     Blocks()[block] = size;
     return block;
 }

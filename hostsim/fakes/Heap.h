@@ -9,6 +9,7 @@
 
 namespace HostSim::Heap {
 constexpr uint8_t kPoison = 0xDD;
+constexpr uint8_t kFresh = 0xCD;  // every byte of a new block
 
 // The host's allocator and its free, for the simulator's own objects.
 void* Allocate(uint32_t size);

@@ -44,6 +44,9 @@ void FreeOperatorsAfter(Operator* head);
 void FreeOperatorNode(Operator* node);
 // Tile::Value::Update through its host code at 0x58BEE0.
 void UpdateThroughHost(Value* value, bool notify);
+// The host's handling of a changed value, through its code at 0x58B2F0 (the
+// tile in ECX, the trait as argument, in ESI at the site 0x58B2FC).
+void TraitChanged(Value* value);
 // Every value whose chain reads this one, evaluated again through the host code.
 void UpdateReaders(Value* value, bool notify);
 }  // namespace HostSim::Tiles::Internal

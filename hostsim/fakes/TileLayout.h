@@ -90,6 +90,28 @@ struct Tile {
     void* menu;          // +0x44 type 905: the menu
 };
 
+// A tile with an animation time (type 904): the host keeps the last time it got.
+struct AnimatedTile {
+    Tile tile;
+    uint8_t words48[0x10];
+    float animTime;  // +0x58
+    uint32_t word5C;
+};
+
+// A tile's render object (+0x24): what its last update drew it with, a rotation
+// of the x-z plane about a point and an offset (drawn = rotation * (p - pivot) +
+// pivot + offset).
+struct RenderObject {
+    Tile* tile;
+    float rotation[3][3];
+    float pivot[3];
+    float offset[3];
+    uint32_t updates;  // how often the host's update ran on it
+    float time;        // the arguments of its last update
+    uint32_t controllers;
+    uint8_t words48[0x20];  // room for the host's other fields (+0x60 the map's scale)
+};
+
 struct Template {
     String name;
     struct TemplateOwner* owner;
@@ -120,6 +142,8 @@ static_assert(sizeof(Value) == 0x1C && offsetof(Value, trait) == 0x18 && offseto
 static_assert(sizeof(Operator) == 24);
 static_assert(offsetof(Tile, values) == 0x14 && offsetof(Tile, actions) == 0x28 && offsetof(Tile, children) == 0x30);
 static_assert(offsetof(Tile, menu) == 0x44);
+static_assert(offsetof(AnimatedTile, animTime) == 0x58);
+static_assert(sizeof(RenderObject) >= 0x64);
 static_assert(offsetof(Action, trait) == 0x04 && offsetof(Action, next) == 0x14);
 static_assert(offsetof(Template, owner) == 0x08 && offsetof(Template, items) == 0x0C);
 static_assert(offsetof(TemplateOwner, first) == 0x08);

@@ -111,6 +111,12 @@ void UpdateThroughHost(Value* value, bool notify) {
     reinterpret_cast<void(__thiscall*)(Value*, bool)>(kUpdate)(value, notify);
 }
 
+void TraitChanged(Value* value) {
+    constexpr uint32_t kTraitChanged = 0x58B2F0;
+    if (value && value->owner)
+        reinterpret_cast<uint32_t(__thiscall*)(Tile*, uint32_t)>(kTraitChanged)(value->owner, value->trait);
+}
+
 // Tile::Value::SetString as the host runs it: the host code laid at its address
 // (with its site), which ends in HostFake_TileValue_SetString below.
 void SetStringThroughHost(Value* value, const char* text) {
@@ -147,6 +153,7 @@ void __thiscall HostFake_Tile_SetString(Tile* tile, uint32_t trait, const char* 
 void __thiscall HostFake_TileValue_SetFloat(Value* value, float number) {
     value->number = number;
     value->numeric = 1;
+    TraitChanged(value);
     UpdateReaders(value, false);
 }
 
@@ -165,6 +172,7 @@ void __thiscall HostFake_TileValue_SetString(Value* value, const char* text) {
     value->placeholder = empty ? 1 : 0;
     value->number = 0.0f;
     value->numeric = 0;
+    TraitChanged(value);
     UpdateReaders(value, false);
 }
 

@@ -2,10 +2,12 @@
 // the tree functions (locus, menu, named children, linking, fades).
 #include "fakes/Tiles.h"
 
+#include <cstdio>
 #include <cstring>
 #include <iterator>
 #include <utility>
 
+#include "fakes/Drawing.h"
 #include "fakes/TileInternals.h"
 #include "fakes/UI.h"
 #include "fakes/UILayout.h"
@@ -199,8 +201,10 @@ extern "C" {
 Tile* __cdecl HostFake_Tile_CreateTile(Tile* parent, uint32_t type) {
     void* const* vtable = VtableFor(type);
     if (!vtable) return nullptr;
-    auto* tile = static_cast<Tile*>(HostFake_Heap_Allocate(sizeof(Tile)));
-    std::memset(tile, 0, sizeof(Tile));
+    // An animated tile keeps its time past the common fields.
+    const size_t size = type == TileType::Animated ? sizeof(AnimatedTile) : sizeof(Tile);
+    auto* tile = static_cast<Tile*>(HostFake_Heap_Allocate(static_cast<uint32_t>(size)));
+    std::memset(tile, 0, size);
     tile->vtable = vtable;
     InitList(tile->values);
     InitList(tile->children);
@@ -220,6 +224,7 @@ void __thiscall HostFake_Tile_DestructorBody(Tile* tile) {
 // owner to free.
 void __cdecl HostFake_Tile_DestroyRest(Tile* tile) {
     Record({"DestructorBody", tile, 0, {}, {}});
+    HostSim::Drawing::ReleaseRenderObject(tile);
     if (tile->parent) ListRemove(tile->parent->children, tile);
     tile->parent = nullptr;
     for (ListNode* node = tile->children.head; node; node = node->next) {
@@ -265,6 +270,8 @@ void __thiscall HostFake_Tile_LinkToParent(Tile* tile, Tile* parent, uint32_t) {
 
 void __thiscall HostFake_Tile_SetAnimTime(Tile* tile, float time) {
     Record({"SetAnimTime", tile, 0, {time, 0, 0}, {}});
+    std::printf("[host] %s animated to time %g\n", tile->name.data ? tile->name.data : "(unnamed)", time);
+    std::fflush(stdout);
 }
 
 void __thiscall HostFake_Tile_FadeFloat(Tile* tile, uint32_t trait, float start, float end, float speed) {

@@ -116,11 +116,18 @@ void* OpenMenuOf(uint32_t menuType) {
 }
 bool IsDestroyed(const void* menu) { return std::find(g_destroyed.begin(), g_destroyed.end(), menu) != g_destroyed.end(); }
 
+const std::vector<Menu*>& OpenMenus() { return g_open; }
+
 void AddActionRecord(void* action) {
-    auto* record = static_cast<ActionRecord*>(HostFake_Heap_Allocate(sizeof(ActionRecord)));
-    std::memset(record, 0, sizeof(ActionRecord));
+    constexpr uint32_t kAllocateRecord = 0x584300;  // the host's code around the allocation
+    auto* record = reinterpret_cast<ActionRecord*(__cdecl*)()>(kAllocateRecord)();
+    if (!record) return;
+    // The host's own words; a larger record's rest is the program's.
     record->action = action;
+    record->elapsed = 0.0f;
+    record->word08 = 0;
     record->next = g_manager.actions;
+    record->word10 = 0;
     g_manager.actions = record;
 }
 

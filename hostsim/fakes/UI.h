@@ -41,8 +41,12 @@ void CloseMenu(void* menu);
 // The open menu of that type, or null.
 void* OpenMenuOf(uint32_t menuType);
 bool IsDestroyed(const void* menu);
+// The open menus, in the order they opened.
+const std::vector<Layout::Menu*>& OpenMenus();
 
-// Starts the manager's record of a running action (mode 0), as a fade does.
+// Starts the manager's record of a running action, as a fade does: allocated by
+// the host's code through 0x58430B (20 bytes, or what the tile engine makes it),
+// the host's five words written; nothing when the heap has no block.
 void AddActionRecord(void* action);
 
 // Resets the manager's fields, the open menus and the records.

@@ -13,7 +13,8 @@ namespace HostSim::UI::Layout {
 using Tiles::Layout::String;
 using Tiles::Layout::Template;
 
-// The manager's record of one running tile action.
+// The manager's record of one running tile action. The host's record ends at
+// +0x14; the mode is there only in a record the tile engine enlarged.
 struct ActionRecord {
     void* action;
     float elapsed;

@@ -2,6 +2,8 @@
 // numbers saved by open groups, an operand's source, the numeric operators, and
 // the readers evaluated after a value changed.
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "fakes/TileInternals.h"
 #include "fakes/Tiles.h"
@@ -14,6 +16,17 @@ namespace {
 // A value read by a chain that reads it again would be evaluated for ever.
 constexpr int kReaderDepthLimit = 32;
 int g_readerDepth = 0;
+
+// What each evaluation under way started from: a value whose evaluation changes
+// it goes through the host's handling of a changed trait.
+struct Before {
+    Value* value;
+    float number;
+    uint8_t numeric;
+    std::string text;
+};
+std::vector<Before> g_evaluations;
+std::string TextOf(const Value* value) { return value->text.data ? value->text.data : ""; }
 
 void* Bits(float number) {
     void* bits = nullptr;
@@ -72,9 +85,22 @@ extern "C" {
 
 void __cdecl HostFake_ValueUpdate_Begin(Value* value, bool notify) {
     Record({"Update", value, value->trait, {notify ? 1.0f : 0.0f, 0, 0}, {}});
+    g_evaluations.push_back({value, value->number, value->numeric, TextOf(value)});
 }
 
-void __cdecl HostFake_ValueUpdate_End(Value* value, bool notify) { UpdateReaders(value, notify); }
+void __cdecl HostFake_ValueUpdate_End(Value* value, bool notify) {
+    bool changed = false;
+    for (size_t i = g_evaluations.size(); i-- > 0;) {
+        if (g_evaluations[i].value != value) continue;
+        const Before& before = g_evaluations[i];
+        changed = std::memcmp(&before.number, &value->number, sizeof(float)) != 0 ||
+                  before.numeric != value->numeric || before.text != TextOf(value);
+        g_evaluations.resize(i);  // with any evaluation inside it that never ended
+        break;
+    }
+    if (changed) TraitChanged(value);
+    UpdateReaders(value, notify);
+}
 
 // The list lives in the host's frame; its nodes come from its own slots.
 void __cdecl HostFake_NumberList_Init(List* list) { InitList(*list); }

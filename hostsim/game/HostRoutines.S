@@ -562,7 +562,8 @@ HOST_AT(0x583B5F)
     pop esi
     ret
 
-/* A running action's clock (the record in ESI) advanced by the frame time. */
+/* A running action's clock (the record in ECX, kept in ESI) advanced by the
+   frame time, once per frame. */
 HOST_ROUTINE(0x583C30)
     push esi
     mov esi, ecx
@@ -705,7 +706,9 @@ HOST_AT(0x58B039)
     .byte 0x5E, 0xC3                    /* pop esi ; ret */
     .byte 0xCC, 0xCC, 0xCC
 
-/* A trait value changed: the tile in ECX, the trait code in ESI. */
+/* A trait value changed: the tile in ECX, the trait code in ESI; every host
+   setter and an evaluation that changes a value call it. After the site the host
+   branches on the compare with 4013 (x): 0 for x, 1 for any other trait. */
 HOST_ROUTINE(0x58B2F0)
     push esi
     mov esi, [esp + 8]
@@ -715,9 +718,11 @@ HOST_AT(0x58B2FC)
     .byte 0x57                          /* push edi */
     .byte 0x8B, 0xF9                    /* mov edi, ecx */
 HOST_AT(0x58B305)
-    setne al
-    movzx eax, al
-    pop edi
+    jne 1f
+    xor eax, eax
+    jmp 2f
+1:  mov eax, 1
+2:  pop edi
     pop esi
     ret 4
 
@@ -1058,7 +1063,8 @@ HOST_AT(0x58DC82)
 HOST_ROUTINE(0x58E14B)
     .byte 0x68, 0x0C, 0x00, 0x00, 0x00  /* push 0Ch */
 
-/* A pending rotation of the tile in ESI. */
+/* A tile's update before drawing (ECX the tile, kept in ESI), once per frame;
+   the site is where a pending rotation is applied. */
 HOST_ROUTINE(0x58E890)
     push ebp
     push esi

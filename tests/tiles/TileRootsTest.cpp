@@ -31,6 +31,8 @@ class TileRoots : public TileTest::HostTreeTest {
 protected:
     void SetUp() override {
         HostTreeTest::SetUp();
+        // The fade's mode word lies in the record's extra bytes, which the engine's rows give it.
+        TileTest::InstallTileEngine();
         HostSim::Console::SetEcho(false);
         ConsoleCommands::Register({{&kCommandInfo_tile_GetFloat, Cmd_tile_GetFloat_Execute, 0},
                                    {&kCommandInfo_tile_GetName, Cmd_tile_GetName_Execute, 2},
