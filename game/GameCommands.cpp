@@ -10,6 +10,7 @@
 #include "TextInputCommands.h"
 #include "WorldMapCommands.h"
 #include "TileCommands.h"
+#include "XMLInsertCommands.h"
 #include "commands/CommandBindings.h"
 #include "commands/Registration.h"
 
@@ -29,7 +30,7 @@ const CommandBinding kRootBindings[] = {{&kCommandInfo_Zelto_Test, Cmd_Zelto_Tes
 
 void BindExecuteFunctions() {
     BindRecords(PendingExecute,
-                {kRootBindings, ZEL::Tiles::Commands::Bindings(), ZEL::Menus::Commands::Bindings(),
+                {kRootBindings, ZEL::Tiles::Commands::Bindings(), ZEL::Tiles::Commands::XMLInsertBindings(), ZEL::Menus::Commands::Bindings(),
                  ZEL::Menus::Values::Bindings(), ZEL::Menus::Forwarders::Bindings(), ZEL::Fonts::Commands::Bindings(),
                  ZEL::Menus::GenericMenu::Commands::Bindings(), ZEL::Menus::Quests::Bindings(), ZEL::Menus::TextInput::Bindings(),
                  ZEL::Menus::HostMenus::Bindings(), ZEL::Menus::WorldMap::Bindings()});

@@ -45,10 +45,17 @@ std::string TextOf(void* tile, uint32_t trait);  // "<none>" without a value or 
 // Names of the children, head to tail.
 std::vector<std::string> ChildNames(void* tile);
 
+// Called with each path the host's XML reader is about to read: a test sees the
+// file as the reader finds it (null: none).
+void SetReadObserver(std::function<void(const char* path)> observer);
 // What the host's XML reader reported of the files it read ("file(line): what").
 const std::vector<std::string>& ReaderLines();
 void ClearReaderLines();
 
+// A template's tiles built under parent through the host's builder (0x590330) and
+// its items applied through the host's application routine, as the host builds a
+// tile from one of a menu's templates; the first tile built, or null.
+void* BuildFromTemplate(void* parent, void* templ);
 // Frees a template's items (24-byte records with their texts) and their nodes.
 void FreeTemplateItems(void* templ);
 // Frees the templates an owner (or a menu) keeps in its list at +0x08, not the owner.

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "fakes/HostAddresses.h"
 #include "fakes/MenuTables.h"
 #include "fakes/Tiles.h"
 #include "host/HostConstants.h"
@@ -181,9 +182,14 @@ void __cdecl HostFake_Menu_ActivateBody(Menu* menu, int, int) {
     Call("Menu::Activate(%u)", menu->type);
     OpenMenu(menu);
 }
-void* __thiscall HostFake_Menu_CreateTileFromTemplate(Menu* menu, void*, const char* name, int) {
+// A new tile under parent from the menu's template of that name (the menu is the
+// owner of the templates its XML defined), found through the host's own lookup.
+void* __thiscall HostFake_Menu_CreateTileFromTemplate(Menu* menu, void* parent, const char* name, int) {
     Call("Menu::CreateTileFromTemplate(%u, %s)", menu->type, name ? name : "(null)");
-    return nullptr;  // the simulator's menus carry no template items
+    using FindTemplate = void*(__thiscall*)(void*, const char*);
+    void* templ = parent && name ? reinterpret_cast<FindTemplate>(HostAddress::TemplateOwner_FindTemplate)(menu, name)
+                                 : nullptr;
+    return templ ? HostSim::Tiles::BuildFromTemplate(parent, templ) : nullptr;
 }
 void* __cdecl HostFake_Menu_GetRootTileByType(uint32_t menuType) {
     for (Menu* menu : g_open)

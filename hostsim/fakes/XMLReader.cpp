@@ -5,7 +5,9 @@
 // whatever the program patched there takes part.
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fakes/TileInternals.h"
@@ -34,6 +36,7 @@ enum : uint32_t {
 constexpr uint32_t kTraitAttribute = 3004;
 
 std::vector<std::string> g_readerLines;
+std::function<void(const char*)> g_readObserver;
 
 void ReaderLine(const std::string& line) {
     g_readerLines.push_back(line);
@@ -58,13 +61,27 @@ static_assert(offsetof(Step, node) == 0x10);
 
 struct Walk {
     ListNode* next;
+    Tile* receiver;            // what trait elements outside every tile apply to
     std::vector<Tile*> tiles;  // the open tiles, innermost last
     uint32_t trait = 0;        // the trait whose open tag came last
     Step step{};
 };
 
+// The tile a read or a template build goes under, while its items are applied.
+Tile* g_applyReceiver = nullptr;
+
+// Applies the items of a built template through the host's application routine,
+// with the receiver of the build taking the trait elements outside every tile.
+void ApplyItems(Tile* receiver, Template* templ) {
+    Tile* outer = g_applyReceiver;
+    g_applyReceiver = receiver;
+    reinterpret_cast<void(__thiscall*)(Template*, uint32_t)>(kApplyValues)(templ, 0);
+    g_applyReceiver = outer;
+}
+
 }  // namespace
 
+void SetReadObserver(std::function<void(const char*)> observer) { g_readObserver = std::move(observer); }
 const std::vector<std::string>& ReaderLines() { return g_readerLines; }
 void ClearReaderLines() { g_readerLines.clear(); }
 
@@ -95,6 +112,7 @@ uint32_t __cdecl HostFake_XML_SplitReference(const char* text, char* argument) {
 void* __cdecl HostFake_XML_BeginApply(Template* templ) {
     auto* walk = new Walk;
     walk->next = templ ? templ->items.head : nullptr;
+    walk->receiver = g_applyReceiver;
     return walk;
 }
 
@@ -104,7 +122,7 @@ Step* __cdecl HostFake_XML_NextStep(Walk* walk) {
         walk->next = node->next;
         auto* item = static_cast<TemplateItem*>(node->data);
         if (!item) continue;
-        Tile* tile = walk->tiles.empty() ? nullptr : walk->tiles.back();
+        Tile* tile = walk->tiles.empty() ? walk->receiver : walk->tiles.back();
         switch (item->kind) {
             case kTileStart: walk->tiles.push_back(reinterpret_cast<Tile*>(item->code)); continue;
             case kTileEnd: if (!walk->tiles.empty()) walk->tiles.pop_back(); continue;
@@ -162,6 +180,7 @@ void __cdecl HostFake_XML_OtherStep(Tile* tile, uint32_t trait, TemplateItem* it
 Tile* __thiscall HostFake_Tile_ReadXML(Tile* receiver, const char* path) {
     Record({"ReadXML", receiver, 0, {}, path ? path : ""});
     if (!path) return nullptr;
+    if (g_readObserver) g_readObserver(path);
     const HostSim::XML::Result read = HostSim::XML::TokenizeFile(path);
     for (const std::string& problem : read.problems) ReaderLine(problem);
     if (read.tokens.empty()) return nullptr;
@@ -214,7 +233,7 @@ Tile* __thiscall HostFake_Tile_ReadXML(Tile* receiver, const char* path) {
         first->menu = owner;
         owner->tile = first;
     }
-    reinterpret_cast<void(__thiscall*)(Template*, uint32_t)>(kApplyValues)(templ, 0);
+    ApplyItems(receiver, templ);
     current = outer;
 
     FreeTemplateItems(templ);
@@ -229,3 +248,16 @@ Tile* __thiscall HostFake_Tile_ReadXML(Tile* receiver, const char* path) {
 }
 
 }  // extern "C"
+
+namespace HostSim::Tiles {
+
+void* BuildFromTemplate(void* parent, void* templBlock) {
+    auto* templ = static_cast<Template*>(templBlock);
+    using ParseTiles = Tile*(__thiscall*)(Tile*, Template*);
+    Tile* first = reinterpret_cast<ParseTiles>(kParseTiles)(static_cast<Tile*>(parent), templ);
+    // A build that stopped leaves items naming no tile of this build: nothing is applied.
+    if (first) ApplyItems(static_cast<Tile*>(parent), templ);
+    return first;
+}
+
+}  // namespace HostSim::Tiles

@@ -291,7 +291,9 @@ Result Tokenize(const std::string& text, const std::string& fileName) {
 Result TokenizeFile(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file) return {{}, {"cannot open"}};
-    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    // The host reads a file as one C string: nothing after its first NUL byte counts.
+    if (const size_t nul = text.find('\0'); nul != std::string::npos) text.resize(nul);
     return Tokenize(text, path);
 }
 

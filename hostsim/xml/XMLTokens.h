@@ -23,6 +23,7 @@ struct Result {
 // `fileName` only names the text in problem lines.
 Result Tokenize(const std::string& text, const std::string& fileName);
 // A file that cannot be read gives no tokens and the one problem "cannot open".
+// The text ends at the first NUL byte, as the host reads it.
 Result TokenizeFile(const std::string& path);
 
 }  // namespace HostSim::XML

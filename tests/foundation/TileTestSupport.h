@@ -18,6 +18,9 @@ namespace TileTest {
 // The tile engine's patches, written into this test process once (they stay, as
 // in the game): a dying tile then gives up its id through the program's hook.
 void InstallTileEngine();
+// The game's own binding and registration, the console quiet: the console finds the
+// commands in the extender's table as a script would.
+void RegisterGameCommands();
 
 // What a host that reads an object's offsets finds there.
 template <typename T = uint32_t>

@@ -27,13 +27,8 @@ class TileCommands : public TileTest::HostTreeTest {
 protected:
     void SetUp() override {
         HostTreeTest::SetUp();
-        HostSim::Console::SetEcho(false);
         TileTest::InstallTileEngine();
-        // The game's own binding and registration: the console finds the commands
-        // in the extender's table as a script would.
-        FakeExtender::GetJournal() = {};
-        PluginCore::Commands::BindExecuteFunctions();
-        PluginCore::Commands::Initialize();
+        TileTest::RegisterGameCommands();
 
         hudRoot = Make(nullptr, "HUDMainMenu", TileType::Menu);
         hud = HostSim::UI::MakeMenu<Menu>(1004, hudRoot);
