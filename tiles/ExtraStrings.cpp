@@ -1,4 +1,5 @@
 #include "ExtraStrings.h"
+#include "TileMotion.h"
 
 #include <cstring>
 
@@ -53,7 +54,7 @@ void LoadExtraStrings() {
 void LoadExtraStringsAtReload(Patch::HookContext&) { LoadExtraStrings(); }
 
 void OnUIManagerSetUp(Patch::HookContext&) {
-    // UpdateRatio() goes here, before the strings.
+    UpdateRatio();
     LoadExtraStrings();
 }
 
