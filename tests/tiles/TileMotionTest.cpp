@@ -130,6 +130,7 @@ TEST_F(TileMotion, ARotationReachesTheDrawingWithItsAngleAndPivot) {
         EXPECT_EQ(image->rotated, 1);
         const HostSim::Drawing::Received& got = HostSim::Drawing::LastReceived();
         EXPECT_EQ(got.angleBuilt, static_cast<float>(-(c.degrees * kPi / 180.0)));
+        EXPECT_TRUE(got.builtOnZeros);
         EXPECT_EQ(got.pivot[0], c.x);
         EXPECT_EQ(got.pivot[1], 0.0f);
         EXPECT_EQ(got.pivot[2], c.z);
