@@ -75,6 +75,8 @@ void* __cdecl HostFake_PivotRotator_Get(uint32_t) { return g_available ? &g_rota
 // The rotation about the y axis by the angle: x' = c x + s z, z' = -s x + c z.
 void __thiscall HostFake_Matrix3_MakeRotation(float (*m)[3], float angle) {
     g_rotator.received.angleBuilt = angle;
+    static const float zeros[3][3] = {};
+    g_rotator.received.builtOnZeros = std::memcmp(m, zeros, sizeof zeros) == 0;
     const float c = std::cos(angle), s = std::sin(angle);
     const float rows[3][3] = {{c, 0.0f, s}, {0.0f, 1.0f, 0.0f}, {-s, 0.0f, c}};
     std::memcpy(m, rows, sizeof rows);

@@ -32,6 +32,7 @@ struct Received {
     float pivot[3];
     float offset[3];
     float angleBuilt;  // what 0x70FD80 was last given
+    bool builtOnZeros;  // and whether the matrix it was given held only zeros
     uint32_t calls;
 };
 const Received& LastReceived();

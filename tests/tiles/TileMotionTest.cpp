@@ -23,6 +23,7 @@
 #include "model/ActionRecord.h"
 #include "model/Menu.h"
 #include "model/TileAction.h"
+#include "model/TileValue.h"
 #include "model/UIManager.h"
 
 namespace {
@@ -130,6 +131,7 @@ TEST_F(TileMotion, ARotationReachesTheDrawingWithItsAngleAndPivot) {
         EXPECT_EQ(image->rotated, 1);
         const HostSim::Drawing::Received& got = HostSim::Drawing::LastReceived();
         EXPECT_EQ(got.angleBuilt, static_cast<float>(-(c.degrees * kPi / 180.0)));
+        EXPECT_TRUE(got.builtOnZeros);
         EXPECT_EQ(got.pivot[0], c.x);
         EXPECT_EQ(got.pivot[1], 0.0f);
         EXPECT_EQ(got.pivot[2], c.z);
@@ -214,6 +216,19 @@ TEST_F(TileMotion, AChildFollowsItsParentsMovesAndTurns) {
     parent->SetFloat(TileTrait::Depth, 4.0f);
     EXPECT_EQ(child->GetFloat(TileTrait::LocusY), -3.0f);
     EXPECT_EQ(child->GetFloat(TileTrait::LocusDepth), 4.0f);
+}
+
+TEST_F(TileMotion, AValueThatItsEvaluationChangesCountsAsChanged) {
+    Tile* source = Make(root, "source");
+    Tile* follower = Make(root, "follower");
+    follower->SetFloat(TileTrait::Locus, 2.0f);
+    // The follower's x copies the source's user0: no setter ever writes that x.
+    follower->GetOrCreateValue(TileTrait::X)->AddRefOperator(source, TileTrait::User0, TileOperator::Copy);
+    for (float x : {7.0f, -2.5f}) {
+        source->SetFloat(TileTrait::User0, x);
+        EXPECT_EQ(follower->GetFloat(TileTrait::X), x);
+        EXPECT_EQ(follower->GetFloat(TileTrait::LocusX), x) << "the evaluation's change reached the locus";
+    }
 }
 
 TEST_F(TileMotion, AnAnimationTimeIsForwardedOnlyWhenItChanges) {
