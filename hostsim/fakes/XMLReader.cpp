@@ -2,7 +2,8 @@
 // its application routine (host code at 0x58CF00) runs over a read template.
 // The reader sends each token to the item builder at 0x58D2F0 as it comes, builds
 // the tiles through 0x590330 and applies the items through the host code, so that
-// whatever the program patched there takes part.
+// whatever the program patched there takes part. A tile built from one of a menu's
+// named templates goes through the same two steps.
 #include <cstdio>
 #include <cstring>
 #include <functional>

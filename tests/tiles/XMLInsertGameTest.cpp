@@ -76,6 +76,22 @@ void RunInsertions(const std::string& exeFolder) {
     EXPECT_FALSE(Contains(log, "Tile::XMLInsert")) << log;
 }
 
+// Without the plugins' folder beside the host's executable the temporary file cannot
+// be made: nothing is read, and with no file there is nothing to delete.
+TEST(XMLInsertionInTheGame, NoFolderForTheTemporaryFile) {
+    GameFolder game;
+    game.InstallBrevint();
+    game.InstallSubmodule(Built::Plavik(), "Plavik.dll");
+    game.WriteFile("lines.txt", "InsertXML \"<rect name='a'/>\" 1004\n");
+    TestProcess::Result run = game.RunGame("--script=lines.txt", "bin");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(ResultOf(run.output, "InsertXML \"<rect name='a'/>\" 1004"), "0") << run.output;
+    EXPECT_FALSE(Contains(run.output, "heap error")) << run.output;
+    const std::string log = TestFiles::Read(game.File("Data\\obse\\plugins\\Brevint\\Game.log"));
+    EXPECT_TRUE(Contains(log, "Tile::XMLInsert >> Couldn't create 'Brevint_Dummy.xml'")) << log;
+    EXPECT_FALSE(Contains(log, "Couldn't delete")) << log;
+}
+
 TEST(XMLInsertionInTheGame, TextPrefabsAndTemplatesGoIntoAnOpenMenu) { RunInsertions(""); }
 
 // The temporary file and the prefabs are the host folder's, wherever the current folder is.

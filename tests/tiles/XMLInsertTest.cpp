@@ -208,12 +208,6 @@ TEST_F(XMLInsertion, ATemporaryFileThatCannotBeMadeIsNeverParsed) {
     EXPECT_EQ(log_.Lines(), (Names{kCreateLine, kDeleteLine}));
     ASSERT_TRUE(RemoveDirectoryA(temporary_.c_str()));
 
-    // No folder to make it in: nothing there to delete.
-    const std::string plugins = folder_ + "Data\\obse\\plugins", away = plugins + ".away";
-    ASSERT_TRUE(MoveFileA(plugins.c_str(), away.c_str()));
-    EXPECT_FALSE(Insert(list_, "<rect name='new'/>"));
-    EXPECT_EQ(log_.Lines(), Names{kCreateLine});
-    ASSERT_TRUE(MoveFileA(away.c_str(), plugins.c_str()));
     EXPECT_TRUE(Children(list_).empty());
     EXPECT_EQ(HostSim::Tiles::CountCalls("ReadXML"), 0u);
     DeleteFileA((folder_ + "data\\menus\\prefabs\\one.xml").c_str());
