@@ -13,6 +13,7 @@
 //   @update TYPE                  that it was not reached, then the program's trait
 //                                 writes in order; @cursor and @wheel: InputLines.h
 //   @ref, @bytes, @dword          the host process itself (console/HostLines.h)
+//   @reloadstrings                the host's strings set up again (console/StringsLines.h)
 #include <istream>
 #include <string>
 
