@@ -16,6 +16,7 @@
 #include "game/DemoScene.h"
 #include "fakes/MenuTables.h"
 #include "fakes/SkillSites.h"
+#include "fakes/UISetUp.h"
 #include "image/HostImage.h"
 
 namespace {
@@ -94,15 +95,16 @@ int main(int argc, char** argv) {
     }
     if (!HostImage::Prepare()) return 3;
     FakeExtender::Configure(options);
-#ifndef HOSTSIM_EDITOR
-    HostSim::Demo::BuildScene();
-#endif
     std::printf("[host] %s %08X, extender %u\n", options.editor ? "editor" : "game",
                 options.editor ? options.editorVersion : options.gameVersion, options.obseVersion);
     const uint64_t before = FingerprintHostRange();
     HostSim::SkillSites::Snapshot();
     FakeExtender::LoadPlugins();
     HostImage::RunAfterPluginRoutines();  // as the host does once the plugins are in
+#ifndef HOSTSIM_EDITOR
+    HostSim::UI::SetUp();
+    HostSim::Demo::BuildScene();
+#endif
     std::printf("[host] host range after start-up: %s\n", FingerprintHostRange() == before ? "unchanged" : "patched");
 #ifndef HOSTSIM_EDITOR
     const std::vector<std::string> changed = HostSim::MenuTables::ChangedEntries();

@@ -13,6 +13,7 @@
 #include "console/MenuFixLines.h"
 #include "console/InputLines.h"
 #include "console/ScriptConsole.h"
+#include "console/StringsLines.h"
 #include "extender/FunctionScripts.h"
 #include "fakes/MenuTables.h"
 #include "fakes/TileLayout.h"
@@ -233,6 +234,7 @@ bool Run(const std::string& line, std::istream* more) {
     if (MenuFixLines::Run(words)) return true;
     if (MenuFeatureLines::Run(words)) return true;
     if (FrameLines::Run(words)) return true;
+    if (StringsLines::Run(words)) return true;
     std::printf("[console error] unknown simulator line '%s'\n", words[0].c_str());
     return true;
 }

@@ -14,6 +14,7 @@
 //                                 writes in order; @cursor and @wheel: InputLines.h
 //   @ref, @bytes, @dword          the host process itself (console/HostLines.h)
 //   @frame, @paused, @rotator     time and drawing (console/FrameLines.h)
+//   @reloadstrings                the host's strings set up again (console/StringsLines.h)
 #include <istream>
 #include <string>
 

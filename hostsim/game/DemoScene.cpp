@@ -10,13 +10,15 @@
 #include "host/HostConstants.h"
 
 namespace HostSim::Demo {
+// Under the manager's menu root (made by the host's set-up, fakes/UISetUp.h):
 // HUDMainMenu (1004): info (x, y, string) > icon (filename); bars > bar x3 (width).
 // InventoryMenu (1002): list > item x2 (string; the first with trait 4008). The
 // second bar is the active tile.
 void BuildScene() {
     using Tiles::MakeTile;
     using Tiles::SetValue;
-    void* hud = MakeTile(nullptr, TileType::Menu, "HUDMainMenu");
+    UI::Layout::Manager& ui = UI::Manager();
+    void* hud = MakeTile(ui.menuRoot, TileType::Menu, "HUDMainMenu");
     UI::OpenMenu(UI::MakeMenu(1004, hud));
     void* info = MakeTile(hud, TileType::First, "info");
     SetValue(info, TileTrait::X, 10.0f);
@@ -34,7 +36,7 @@ void BuildScene() {
         if (width == 60.0f) active = bar;
     }
 
-    void* inventory = MakeTile(nullptr, TileType::Menu, "InventoryMenu");
+    void* inventory = MakeTile(ui.menuRoot, TileType::Menu, "InventoryMenu");
     UI::OpenMenu(UI::MakeMenu(1002, inventory));
     void* list = MakeTile(inventory, TileType::First, "list");
     void* sword = MakeTile(list, TileType::Text, "item");
@@ -42,13 +44,6 @@ void BuildScene() {
     SetValue(sword, TileTrait::Trait4008, 1.0f);  // the host's click reaches this item only
     SetValue(MakeTile(list, TileType::Text, "item"), TileTrait::String, "Bread");
 
-    void* strings = MakeTile(nullptr, TileType::First, "Strings");
-    SetValue(strings, TileTrait::User0, 1.0f);
-    SetValue(strings, TileTrait::String, "global text");
-
-    UI::Layout::Manager& ui = UI::Manager();
-    ui.stringsTile = strings;
     ui.activeTile = active;
-    ui.menuRoot = MakeTile(nullptr, TileType::First, "MenuRoot");
 }
 }  // namespace HostSim::Demo

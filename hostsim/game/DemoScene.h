@@ -1,6 +1,6 @@
 #pragma once
 // A small user interface for the game simulator's console: two open menus with
-// tile trees, the strings tile and an active tile.
+// tile trees under the menu root, and an active tile.
 #include <string>
 
 namespace HostSim::Demo {

@@ -115,6 +115,9 @@ std::vector<std::string> FirstStartLog(const char* submodule, int editorFlag) {
                                  "Handwritten"})
             expected.push_back(std::string("\t\t&") + name + ";");
         expected.push_back(R"(Finished loading fonts\.)");
+        // Then it sets its user interface up: no strings folder, the loader's first and last lines.
+        expected.push_back(R"(Loading Strings in Data\\Menus\\Strings)");
+        expected.push_back(R"(Finished loading Strings\.)");
     }
     expected.push_back(R"(Detaching Submodule \.\.\.)");
     return expected;

@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "support/ConsoleCases.h"
 #include "support/Files.h"
 #include "support/GameFolder.h"
 
@@ -32,10 +33,7 @@ constexpr const char* kMenu =
     " </rect>\n"
     "</menu>\n";
 
-struct Case {
-    const char* line;
-    const char* result;
-};
+using ConsoleCases::Case;
 const Case kCases[] = {
     {"tile_GetString \"label\\string\" 1030", "\"Iron Sword\""},
     {"tile_GetString \"price\\string\" 1030", "\"3.14\""},
@@ -56,24 +54,19 @@ TEST(ComputedTextsInTheGame, AMenuFileComputesItsTexts) {
     // The extra fonts log as the host builds its fonts, after the tile engine's start.
     game.WriteFile("Data\\OBSE\\Plugins\\Brevint.ini", "[UI:Fonts]\nbAllowExtraFonts=0\n");
     game.WriteFile("Data\\Menus\\Texts_Menu.xml", kMenu);
-    std::string lines;
-    for (const Case& c : kCases) lines += std::string(c.line) + "\n";
-    game.WriteFile("lines.txt", lines);
+    game.WriteFile("lines.txt", ConsoleCases::Script(kCases));
     TestProcess::Result run = game.RunGame("--menu=1030,Data\\Menus\\Texts_Menu.xml --script=lines.txt");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const std::string& out = run.output;
-    for (const Case& c : kCases) {
-        const std::string command(c.line, std::string(c.line).find(' '));
-        const std::string expected = "> " + std::string(c.line) + "\n[result] " + command + " >> " + c.result + "\n";
-        EXPECT_TRUE(Contains(out, expected)) << expected << "\n" << out;
-    }
+    for (const Case& c : kCases)
+        EXPECT_TRUE(Contains(out, ConsoleCases::Printed(c))) << ConsoleCases::Printed(c) << "\n" << out;
     EXPECT_FALSE(Contains(out, "heap error")) << out;
-    // The operators log nothing: after the tile engine's last start line only the
-    // detach at the end.
+    // The operators log nothing: after the tile engine's last start line and the
+    // host's set-up of its strings (no strings folder here) only the detach at the end.
     const auto log = TestFiles::ReadLines(game.File("Data\\obse\\plugins\\Brevint\\Game.log"));
     size_t engine = 0;
     for (size_t i = 0; i < log.size(); ++i)
-        if (Contains(log[i], "Code >> locusrotation")) engine = i;
+        if (Contains(log[i], "Code >> locusrotation") || Contains(log[i], "Finished loading Strings.")) engine = i;
     ASSERT_NE(engine, 0u);
     for (size_t i = engine + 1; i < log.size(); ++i) EXPECT_TRUE(log[i].find_first_not_of(" \t\r") == std::string::npos || Contains(log[i], "Detaching Submodule"))
             << log[i];
