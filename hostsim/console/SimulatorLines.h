@@ -13,6 +13,7 @@
 //   @update TYPE                  that it was not reached, then the program's trait
 //                                 writes in order; @cursor and @wheel: InputLines.h
 //   @ref, @bytes, @dword          the host process itself (console/HostLines.h)
+//   @activetile TYPE PATH         the host's active tile (console/ActiveTileLines.h)
 #include <istream>
 #include <string>
 
