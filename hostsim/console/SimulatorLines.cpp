@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "console/FrameLines.h"
+#include "console/ActiveTileLines.h"
 #include "console/GenericMenuLines.h"
 #include "console/HostLines.h"
 #include "console/MenuFeatureLines.h"
@@ -230,6 +231,7 @@ bool Run(const std::string& line, std::istream* more) {
         return true;
     }
     if (HostLines::Run(words)) return true;
+    if (ActiveTileLines::Run(words)) return true;
     if (GenericMenuLines::Run(words)) return true;
     if (MenuFixLines::Run(words)) return true;
     if (MenuFeatureLines::Run(words)) return true;

@@ -15,6 +15,7 @@
 //   @ref, @bytes, @dword          the host process itself (console/HostLines.h)
 //   @frame, @paused, @rotator     time and drawing (console/FrameLines.h)
 //   @reloadstrings                the host's strings set up again (console/StringsLines.h)
+//   @activetile TYPE PATH         the host's active tile (console/ActiveTileLines.h)
 #include <istream>
 #include <string>
 

@@ -14,6 +14,7 @@ using HostSim::Tiles::Layout::Tile;
 using HostSim::Tiles::Layout::Value;
 Tile* __cdecl HostFake_Tile_CreateTile(Tile* parent, uint32_t type);
 void __thiscall HostFake_Tile_DestructorBody(Tile* tile);
+void __thiscall HostFake_Tile_Init(Tile* tile, Tile* parent, const char* name, uint32_t zero);
 float __thiscall HostFake_Tile_GetFloat(Tile* tile, uint32_t trait);
 void __thiscall HostFake_TileValue_SetFloat(Value* value, float number);
 void __thiscall HostFake_TileValue_SetString(Value* value, const char* text);

@@ -73,9 +73,8 @@ struct TileSlots {
         ClearText(tile->name);
         if (flags & 1) HostFake_Heap_Free(tile);
     }
-    static void __thiscall Init(Tile* tile, Tile* parent, const char* name, uint32_t) {
-        SetText(tile->name, name);
-        if (parent && tile->parent != parent) Link(tile, parent);
+    static void __thiscall Init(Tile* tile, Tile* parent, const char* name, uint32_t zero) {
+        HostFake_Tile_Init(tile, parent, name, zero);
     }
     static uint32_t __thiscall Slot2(Tile*) { return 0; }
     static uint32_t __thiscall GetTypeID(Tile*) { return Type; }
@@ -259,6 +258,13 @@ void* __thiscall HostFake_Tile_GetMenu(Tile* tile) {
 
 Tile* __cdecl HostFake_Tile_FindNamedChild(Tile* parent, const char* name) {
     return parent && name ? FindBelow(parent, name) : nullptr;
+}
+
+// The host's tile initialisation (0x58DA00): the name, and the parent unless the
+// tile hangs there already.
+void __thiscall HostFake_Tile_Init(Tile* tile, Tile* parent, const char* name, uint32_t) {
+    SetText(tile->name, name);
+    if (parent && tile->parent != parent) Link(tile, parent);
 }
 
 void __thiscall HostFake_Tile_LinkToParent(Tile* tile, Tile* parent, uint32_t) {

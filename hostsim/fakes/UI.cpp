@@ -109,7 +109,12 @@ void OpenMenu(void* menu) {
     auto* m = static_cast<Menu*>(menu);
     if (std::find(g_open.begin(), g_open.end(), m) == g_open.end()) g_open.push_back(m);
 }
-void CloseMenu(void* menu) { g_open.erase(std::remove(g_open.begin(), g_open.end(), menu), g_open.end()); }
+void CloseMenu(void* menu) {
+    g_open.erase(std::remove(g_open.begin(), g_open.end(), menu), g_open.end());
+    // The host lets go of the active tile together with the menu that holds it.
+    if (menu && g_manager.activeMenu == menu)
+        g_manager.activeTile = g_manager.activeTileAlt = g_manager.activeMenu = nullptr;
+}
 void* OpenMenuOf(uint32_t menuType) {
     for (Menu* menu : g_open)
         if (menu->type == menuType) return menu;

@@ -37,6 +37,8 @@ T* MakeMenu(uint32_t menuType, void* root) {
     return static_cast<T*>(MakeMenu(menuType, root));
 }
 void OpenMenu(void* menu);
+// A closing menu that holds the active tile (+0x9C) takes the manager's
+// active-tile fields (+0x88, +0x98, +0x9C) with it.
 void CloseMenu(void* menu);
 // The open menu of that type, or null.
 void* OpenMenuOf(uint32_t menuType);

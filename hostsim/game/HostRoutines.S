@@ -452,7 +452,8 @@ HOST_AT(0x581E97)
 
 /* A tile becomes the active one: (ECX the manager, the new active tile as the
    argument, kept in EBX). Nothing happens when it is the active tile already (the
-   argument at ESP+48h against EDI there); otherwise it is stored at +0x88. */
+   argument at ESP+48h against EDI there); otherwise it is stored at +0x88 and its
+   menu (Tile::GetMenu, null for no tile) at +0x9C. */
 HOST_ROUTINE(0x582500)
     push ebx
     push esi
@@ -467,6 +468,9 @@ HOST_AT(0x58251B)
     .long 0x58264F - 0x582525
 HOST_AT(0x582525)
     mov [esi + 0x88], ebx
+    mov ecx, ebx
+    call 0x5898F0                       /* Tile::GetMenu */
+    mov [esi + 0x9C], eax
 HOST_AT(0x582547)                       /* the focus told of the new active tile (24 bytes) */
     .byte 0x53, 0x56                    /* push ebx ; push esi */
     call _HostFake_UI_ActiveTileNoticed

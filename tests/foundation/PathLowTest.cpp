@@ -16,6 +16,7 @@
 #include "model/PathLow.h"
 #include "model/Player.h"
 #include "support/HeapCheckedTest.h"
+#include "support/HostSlotCall.h"
 #include "support/SimpleListView.h"
 #include "support/StructuredExceptions.h"
 
@@ -110,10 +111,7 @@ TEST_F(PathLowTest, DeletingDestructorFreesTheObjectOnlyWithBitZero) {
         auto* path = new (memory) PathLow;
         FillList(*path);
         Sim::ClearCalls();
-        Entry entry;
-        entry.regs.ecx = Word(path);
-        entry.stack = {kReturn, flags};
-        Exit exit = RunSite(SlotAddress(0), entry, {kReturn});
+        Exit exit = HostSlotCall::Enter(SlotAddress(0), path, {flags});
         ASSERT_TRUE(exit.caught) << exit.Describe();
         EXPECT_EQ(exit.EspDelta(), 8);
         EXPECT_EQ(Sim::CallsOf("PathLow::DestructBody").size(), 1u);

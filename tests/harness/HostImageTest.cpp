@@ -190,13 +190,24 @@ TEST_F(PatchRows, TheLaidSitesHoldTheHostsInstructionsAndReplayingThemChangesNot
     }
     using HostSim::Heap::IsLive;
     float& frameTime = *reinterpret_cast<float*>(0xB33E9C);
+    // The make-active routine's new tile, in a menu (destroyed with its root).
+    void* activeRoot = HostSim::Tiles::MakeTile(nullptr, TileType::Menu, "menu");
+    void* activeMenu = HostSim::UI::MakeMenu(1004, activeRoot);
+    void* newActive = HostSim::Tiles::MakeTile(activeRoot, TileType::First, "new");
     const RoutineRun runs[] = {
         {"UI set-up", 0x581E80, {.ecx = kObject}, {}, [] { WordAt(0x6C) = 0x1234; },
          [](const Exit& e) { EXPECT_EQ(e.regs.eax, 0x1234u); }},
         {"active tile, the same again", 0x582500, {.ecx = kObject}, {7}, [] { WordAt(0x88) = 7; },
-         [](const Exit&) { EXPECT_EQ(WordAt(0x88), 7u); }},
-        {"active tile, a new one", 0x582500, {.ecx = kObject}, {8}, [] { WordAt(0x88) = 7; },
-         [](const Exit&) { EXPECT_EQ(WordAt(0x88), 8u); }, true},
+         [](const Exit&) {
+             EXPECT_EQ(WordAt(0x88), 7u);
+             EXPECT_EQ(WordAt(0x9C), 0u);
+         }},
+        {"active tile, a new one", 0x582500, {.ecx = kObject}, {reinterpret_cast<uint32_t>(newActive)}, [] { WordAt(0x88) = 7; },
+         [&](const Exit&) {
+             EXPECT_EQ(WordAt(0x88), reinterpret_cast<uint32_t>(newActive));
+             EXPECT_EQ(WordAt(0x9C), reinterpret_cast<uint32_t>(activeMenu)) << "the new tile's menu";
+         },
+         true},
         {"action clock", 0x583C30, {.ecx = kObject}, {},
          [&] { FloatAt(4) = 1.5f; frameTime = 0.25f; }, [](const Exit&) { EXPECT_EQ(FloatAt(4), 1.75f); }},
         {"action record", 0x584300, {}, {}, nullptr,
@@ -256,6 +267,7 @@ TEST_F(PatchRows, TheLaidSitesHoldTheHostsInstructionsAndReplayingThemChangesNot
     runAll(unpatched);
     ASSERT_EQ(ZEL::Patch::Install(kLaidSites), 0u) << ::testing::PrintToString(log.Lines());
     runAll(patched);
+    HostSim::Tiles::DestroyTile(activeRoot);
     ASSERT_EQ(unpatched.size(), patched.size());
     for (size_t i = 0; i < unpatched.size(); ++i) {
         SCOPED_TRACE(runs[i].name);

@@ -10,6 +10,7 @@
 #include "support/ConsoleCases.h"
 #include "support/Files.h"
 #include "support/GameFolder.h"
+#include "support/MenuFileRun.h"
 
 namespace {
 
@@ -49,13 +50,7 @@ const Case kCases[] = {
 
 TEST(ComputedTextsInTheGame, AMenuFileComputesItsTexts) {
     GameFolder game;
-    game.InstallBrevint();
-    game.InstallSubmodule(Built::Plavik(), "Plavik.dll");
-    // The extra fonts log as the host builds its fonts, after the tile engine's start.
-    game.WriteFile("Data\\OBSE\\Plugins\\Brevint.ini", "[UI:Fonts]\nbAllowExtraFonts=0\n");
-    game.WriteFile("Data\\Menus\\Texts_Menu.xml", kMenu);
-    game.WriteFile("lines.txt", ConsoleCases::Script(kCases));
-    TestProcess::Result run = game.RunGame("--menu=1030,Data\\Menus\\Texts_Menu.xml --script=lines.txt");
+    TestProcess::Result run = MenuFileRun::Run(game, 1030, "Data\\Menus\\Texts_Menu.xml", kMenu, kCases);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const std::string& out = run.output;
     for (const Case& c : kCases)

@@ -22,6 +22,7 @@
 #include "host/GameAddresses.h"
 #include "support/Files.h"
 #include "support/LogCapture.h"
+#include "tiles/LinkTestSupport.h"
 
 namespace {
 
@@ -225,19 +226,27 @@ void MakeActive(Tile* tile) {
 }
 
 TEST_F(TileEngine, ANewActiveTileIsReportedAndStoredTheSameOneIsNot) {
-    Tile* root = Make(nullptr, "root");
+    Tile* root = Make(nullptr, "menu", TileType::Menu);
+    void* menu = HostSim::UI::MakeMenu(1012, root);  // goes with its root tile
     Tile* a = Make(root, "a");
     Tile* b = Make(root, "b");
+    ZEL::TileLink* link = ZEL::TileLink::GetMenuLink(1012, "");
+    ASSERT_NE(link, nullptr);
+    auto& ui = HostSim::UI::Manager();
     MakeActive(a);
-    EXPECT_EQ(HostSim::UI::Manager().activeTile, a);
+    EXPECT_EQ(ui.activeTile, a);
+    EXPECT_EQ(ui.activeMenu, menu);
+    EXPECT_EQ(link->target, a) << "the linked tiles were told first";
     MakeActive(b);
-    EXPECT_EQ(HostSim::UI::Manager().activeTile, b);
-    log_.Clear();
-    MakeActive(b);  // already active: the host skips the store
-    EXPECT_EQ(HostSim::UI::Manager().activeTile, b);
-    ASSERT_EQ(log_.Lines().size(), 1u);
-    EXPECT_NE(log_.Lines()[0].find("OnActiveTileChanged"), std::string::npos);
-    HostSim::UI::Manager().activeTile = nullptr;
+    EXPECT_EQ(ui.activeTile, b);
+    EXPECT_EQ(link->target, b);
+    ui.activeMenu = nullptr;  // a store would set it again
+    MakeActive(b);            // already active: the host skips the store
+    EXPECT_EQ(ui.activeTile, b);
+    EXPECT_EQ(ui.activeMenu, nullptr);
+    EXPECT_EQ(link->target, b);
+    ui.activeTile = nullptr;
+    LinkTest::ReleaseLinks();
 }
 
 TEST_F(TileEngine, AnEmptyTextBecomesTheHostsPlaceholder) {

@@ -1,5 +1,5 @@
-// The tiles the reference functions of a src resolve to, and the entry points of
-// the tile systems and linked tiles, which only record their calls for now.
+// The tiles the reference functions of a src resolve to: the parent by count,
+// the strings tile or a section below it, and the linked tiles of the owner's menu.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,10 +7,10 @@
 
 #include "TileLink.h"
 #include "TileReferences.h"
-#include "TileSysManager.h"
 #include "fakes/UI.h"
 #include "host/HostHeap.h"
 #include "model/Menu.h"
+#include "tiles/LinkTestSupport.h"
 #include "tiles/XMLTestSupport.h"
 
 namespace {
@@ -22,6 +22,7 @@ class TileReferences : public XMLFixture {
 protected:
     void TearDown() override {
         HostSim::UI::Manager().stringsTile = nullptr;
+        LinkTest::ReleaseLinks();
         for (Menu* menu : menus_) HostHeap::Free(menu);
         XMLFixture::TearDown();
     }
@@ -65,23 +66,21 @@ TEST_F(TileReferences, StringsGivesTheStringsTileOrANamedTileBelowIt) {
     EXPECT_EQ(StringsReferenceTarget(owner, "missing"), nullptr);
 }
 
-TEST_F(TileReferences, ActiveAsksForTheLinkOfTheOwnersMenuType) {
+TEST_F(TileReferences, ActiveGivesTheLinkOfTheOwnersMenuType) {
     Tile* inMenu = Make(Make(MenuRoot(1002), "list"), "item");
     Tile* inTypelessMenu = Make(MenuRoot(0), "item");
     Tile* outside = Make(nullptr, "loose");
-    EXPECT_EQ(ActiveReferenceTarget(inMenu, ""), nullptr);  // no linked tiles yet
-    EXPECT_EQ(ActiveReferenceTarget(inMenu, "row"), nullptr);
+    Tile* main = ActiveReferenceTarget(inMenu, "");
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(main, ZEL::TileLink::GetMenuLink(1002, ""));
+    EXPECT_EQ(ActiveReferenceTarget(inMenu, nullptr), main);
+    Tile* row = ActiveReferenceTarget(inMenu, "row");
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row, ZEL::TileLink::GetMenuLink(1002, "row"));
+    EXPECT_EQ(row->parent, main);
     EXPECT_EQ(ActiveReferenceTarget(inTypelessMenu, ""), nullptr);
     EXPECT_EQ(ActiveReferenceTarget(outside, ""), nullptr);
-    EXPECT_EQ(log_.Lines(), (std::vector<std::string>{"GetMenuLink(1002, \"\")", "GetMenuLink(1002, \"row\")"}));
-}
-
-TEST_F(TileReferences, TheLinkedTilesEntryPointsRecordTheirCalls) {
-    Tile* tile = Make(nullptr, "t");
-    ZEL::TileLink::OnActiveTileChanged(tile);
-    EXPECT_EQ(ZEL::TileLink::GetMenuLink(1004, nullptr), nullptr);
-    const std::string ptr = XMLTest::AddressText(tile);
-    EXPECT_EQ(log_.Lines(), (std::vector<std::string>{"OnActiveTileChanged(" + ptr + ")", "GetMenuLink(1004, \"\")"}));
+    EXPECT_EQ(ZEL::TileLink::GetMenuLink(1002, "")->target, nullptr) << "resolving follows nothing yet";
 }
 
 }  // namespace
