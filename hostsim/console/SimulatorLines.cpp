@@ -11,6 +11,7 @@
 #include "console/MenuFeatureLines.h"
 #include "console/MenuFixLines.h"
 #include "console/InputLines.h"
+#include "console/TrainingLines.h"
 #include "console/ScriptConsole.h"
 #include "extender/FunctionScripts.h"
 #include "fakes/MenuTables.h"
@@ -231,6 +232,7 @@ bool Run(const std::string& line, std::istream* more) {
     if (GenericMenuLines::Run(words)) return true;
     if (MenuFixLines::Run(words)) return true;
     if (MenuFeatureLines::Run(words)) return true;
+    if (TrainingLines::Run(words)) return true;
     std::printf("[console error] unknown simulator line '%s'\n", words[0].c_str());
     return true;
 }
