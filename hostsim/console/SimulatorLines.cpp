@@ -11,6 +11,7 @@
 #include "console/MenuFeatureLines.h"
 #include "console/MenuFixLines.h"
 #include "console/InputLines.h"
+#include "console/LocalMapLines.h"
 #include "console/TrainingLines.h"
 #include "console/ScriptConsole.h"
 #include "extender/FunctionScripts.h"
@@ -233,6 +234,7 @@ bool Run(const std::string& line, std::istream* more) {
     if (MenuFixLines::Run(words)) return true;
     if (MenuFeatureLines::Run(words)) return true;
     if (TrainingLines::Run(words)) return true;
+    if (LocalMapLines::Run(words)) return true;
     std::printf("[console error] unknown simulator line '%s'\n", words[0].c_str());
     return true;
 }
