@@ -2,6 +2,7 @@
 // handlers that bridge the host's sites to the tile component.
 #include "TileHooks.h"
 
+#include "ExtraStrings.h"
 #include "TileHookHandlers.h"
 #include "TilesInit.h"
 #include "host/GameAddresses.h"
@@ -84,6 +85,12 @@ const Row kFunctions[] = {
     {.site = 0x58BAC8, .kind = Kind::Dword, .handler = ResolveStringsReference, .continuation = kReferenceResolved},
     {.site = 0x58BAB8, .kind = Kind::Dword, .handler = ResolveActiveReference, .continuation = kReferenceResolved},
     {.site = 0x58B86D, .handler = ResolveParentReference, .continuation = kReferenceResolved},
+    // The host's mov esi, eax ; push 0 ; push 0 ; mov ecx, esi first, then the strings.
+    {.site = 0x5864FD, .handler = LoadExtraStringsAtReload, .continuation = 0x586505,
+     .replay = {0x8B, 0xF0, 0x6A, 0x00, 0x6A, 0x00, 0x8B, 0xCE}, .when = Replay::BeforeHandler, .room = 8},
+    // The strings first, then the host's mov ecx, [edi+6Ch] ; add esp, 8 ; push ebx ; push ebx.
+    {.site = 0x581E8F, .handler = OnUIManagerSetUp, .continuation = 0x581E97,
+     .replay = {0x8B, 0x4F, 0x6C, 0x83, 0xC4, 0x08, 0x53, 0x53}, .room = 8},
     // The handler decides where the host goes on (0x582525 or 0x58264F).
     {.site = 0x58251B, .handler = OnActiveTileChanged, .continuation = 0x582525},
 };

@@ -1,14 +1,47 @@
 #include "util/DirectoryIterator.h"
 
+#include <cctype>
 #include <cstring>
 
 namespace Utilities {
+namespace {
 
-DirectoryIterator::DirectoryIterator(const char* folder, const char* pattern) : folder_(folder ? folder : "") {
+bool SameLetter(char a, char b) {
+    return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+}
+
+// '*' any run, '?' any one character, everything else itself without regard to
+// case. The file system also matches a long name through its short name
+// ("notes.xmlx" as NOTES~1.XML for "*.xml"); this takes only the long name.
+bool Matches(const char* name, const char* pattern) {
+    const char* star = nullptr;
+    const char* resume = nullptr;
+    while (*name) {
+        if (*pattern == '*') {
+            star = pattern++;
+            resume = name;
+        } else if (*pattern && (*pattern == '?' || SameLetter(*pattern, *name))) {
+            ++pattern;
+            ++name;
+        } else if (star) {
+            pattern = star + 1;
+            name = ++resume;
+        } else {
+            return false;
+        }
+    }
+    while (*pattern == '*') ++pattern;
+    return *pattern == 0;
+}
+
+}  // namespace
+
+DirectoryIterator::DirectoryIterator(const char* folder, const char* pattern)
+    : folder_(folder ? folder : ""), pattern_(pattern ? pattern : "") {
     if (folder_.empty() || !pattern) return;
     const std::string search = folder_ + "\\" + pattern;
     handle_ = FindFirstFileA(search.c_str(), &found_);
-    SkipFolders();
+    SkipOthers();
 }
 
 DirectoryIterator::~DirectoryIterator() { Close(); }
@@ -18,8 +51,9 @@ void DirectoryIterator::Close() {
     handle_ = INVALID_HANDLE_VALUE;
 }
 
-void DirectoryIterator::SkipFolders() {
-    while (!Done() && (found_.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+void DirectoryIterator::SkipOthers() {
+    while (!Done() && ((found_.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ||
+                       !Matches(found_.cFileName, pattern_.c_str())))
         if (!FindNextFileA(handle_, &found_)) Close();
 }
 
@@ -29,7 +63,7 @@ void DirectoryIterator::Next() {
         Close();
         return;
     }
-    SkipFolders();
+    SkipOthers();
 }
 
 bool DirectoryIterator::GetFullPath(char* out, size_t size) const {

@@ -1,7 +1,9 @@
 #pragma once
 // The files of one folder that match a pattern, in the order the file system
-// lists them (not sorted). Folders that match are passed over. The extra fonts
-// and the extra string files walk their folders with it.
+// lists them (not sorted). The pattern ('*', '?') is compared with each long
+// name without regard to case; folders, and names the file system matched only
+// through their short name, are passed over. The extra fonts and the extra
+// string files walk their folders with it.
 #include <windows.h>
 
 #include <cstddef>
@@ -26,10 +28,11 @@ public:
     bool GetFullPath(char* out, size_t size) const;
 
 private:
-    void SkipFolders();
+    void SkipOthers();
     void Close();
 
     std::string folder_;
+    std::string pattern_;
     HANDLE handle_ = INVALID_HANDLE_VALUE;
     WIN32_FIND_DATAA found_{};
 };

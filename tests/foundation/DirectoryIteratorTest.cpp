@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,46 @@ TEST(DirectoryIterator, ListsTheMatchingFilesInTheFileSystemsOrder) {
     onlyFolders.Subfolder("a.fnt");
     onlyFolders.Subfolder("b.fnt");
     EXPECT_TRUE(Walk(onlyFolders.Path().c_str(), "*.fnt").empty());
+}
+
+// The file system also matches "*.xml" through short names (NOTES~1.XML for
+// "notes.xmlx"); only names that really end so are listed, in any case.
+TEST(DirectoryIterator, OnlyLongNamesThatMatchThePatternAreListed) {
+    const struct {
+        const char* name;
+        bool listed;
+    } cases[] = {
+        {"plain.xml", true},          {"Upper.XML", true},         {"Mixed.XmL", true},
+        {"longer.xmlx", false},       {"two.xml.txt", false},      {"a long name here.xml", true},
+        {"another long one.xmlbak", false}, {"noextension", false}, {"xml", false},
+        {".xml", true},
+    };
+    Folder folder;
+    std::vector<std::string> expected;
+    for (const auto& c : cases) {
+        folder.File(c.name);
+        if (c.listed) expected.push_back(c.name);
+    }
+    std::vector<std::string> walked = Walk(folder.Path().c_str(), "*.xml");
+    std::sort(walked.begin(), walked.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(walked, expected);
+
+    // Patterns with '?' and more than one star, against the same folder.
+    const struct {
+        const char* pattern;
+        std::vector<std::string> names;
+    } patterns[] = {
+        {"?lain.xml", {"plain.xml"}},
+        {"*long*.xml*", {"a long name here.xml", "another long one.xmlbak", "longer.xmlx"}},
+        {"two.*", {"two.xml.txt"}},
+    };
+    for (const auto& p : patterns) {
+        SCOPED_TRACE(p.pattern);
+        std::vector<std::string> names = Walk(folder.Path().c_str(), p.pattern);
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, p.names);
+    }
 }
 
 TEST(DirectoryIterator, NoFolderListsNothing) {

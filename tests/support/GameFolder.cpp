@@ -27,29 +27,11 @@ void MakeFolders(const std::string& path) {
         if (i == path.size() || path[i] == '\\') CreateDirectoryA(path.substr(0, i).c_str(), nullptr);
 }
 
-void RemoveTree(const std::string& path) {
-    WIN32_FIND_DATAA found;
-    HANDLE find = FindFirstFileA((path + "\\*").c_str(), &found);
-    if (find != INVALID_HANDLE_VALUE) {
-        do {
-            std::string name = found.cFileName;
-            if (name == "." || name == "..") continue;
-            std::string child = path + "\\" + name;
-            if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-                RemoveTree(child);
-            else
-                DeleteFileA(child.c_str());
-        } while (FindNextFileA(find, &found));
-        FindClose(find);
-    }
-    RemoveDirectoryA(path.c_str());
-}
-
 }  // namespace
 
 GameFolder::GameFolder() : path_(UniqueTempFolder()) { MakeFolder("Data\\OBSE\\Plugins\\Brevint"); }
 
-GameFolder::~GameFolder() { RemoveTree(path_); }
+GameFolder::~GameFolder() { TestFiles::RemoveTree(path_); }
 
 void GameFolder::MakeFolder(const std::string& relative) const { MakeFolders(File(relative)); }
 
