@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "fakes/MenuFiles.h"
+#include "fakes/UI.h"
 
 extern "C" void* __cdecl HostFake_TESForm_LookupByID(uint32_t formID);
 
@@ -81,6 +82,11 @@ bool Run(const std::vector<std::string>& words) {
             std::printf("[console error] @openmenu TYPE FILE\n");
         else
             MenuFiles::Open(words[1] + "," + words[2], true);
+    } else if (words[0] == "@uisetup") {
+        // The host's user-interface set-up (ECX the manager), as a game's start runs it.
+        constexpr uint32_t kUISetUp = 0x581E80;
+        reinterpret_cast<void(__thiscall*)(void*)>(kUISetUp)(&UI::Manager());
+        std::printf("[host] the user interface is set up\n");
     } else if (words[0] == "@bytes" || words[0] == "@dword") {
         ShowBytes(words, words[0] == "@dword");
     } else {

@@ -1,6 +1,6 @@
 // The training menu and the local map as a modder meets them: the real
 // Brevint.dll and Plavik.dll in the game simulator, the training menu's file in
-// Data\Menus, the simulator's HUD minimap and map menu.
+// Data\Menus, its labels from a strings file, the simulator's HUD minimap and map menu.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -19,13 +19,22 @@ constexpr const char* kTrainingMenu =
     "  <text name=\"cost\"/><text name=\"refusal\"><visible>1</visible></text><image name=\"train_button\"/>\n"
     "</menu>\n";
 
-TEST(HostMenusInTheGame, ATrainingMenuAndTheMinimap) {
+// The labels as a strings file of Data\Menus\Strings, which the user interface's set-up reads.
+constexpr const char* kLabels =
+    "<rect name=\"Strings\">\n"
+    "  <_trainerskill>Trainer Skill:</_trainerskill><_timestrained>Times Trained:</_timestrained>\n"
+    "  <_playerskill>Your Skill:</_playerskill><_cost>Cost:</_cost>\n"
+    "</rect>\n";
+
+TEST(HostMenusInTheGame, ATrainingMenuWithLabelsFromAStringsFileAndTheMinimap) {
     GameFolder game;
     game.InstallBrevint();
     game.InstallSubmodule(Built::Plavik(), "Plavik.dll");
     game.WriteFile("Data\\Menus\\Training_Menu.xml", kTrainingMenu);
+    game.MakeFolder("Data\\Menus\\Strings");
+    game.WriteFile("Data\\Menus\\Strings\\training_labels.xml", kLabels);
     game.WriteFile("lines.txt",
-                   "@playerskill 14 43\n@gold 120\n@trainings 2\n"
+                   "@uisetup\n@playerskill 14 43\n@gold 120\n@trainings 2\n"
                    "ShowTrainingMenu 14 50\n@trainingmenu\nGetTrainingMenuCost\n"
                    "@ref #00000B12\nShowTrainingMenu 20 10\nGetTrainingMenuLevel\n@ref -\n"
                    "@preset 5\nShowTrainingMenu 0 50\n@preset 0\n"
@@ -42,11 +51,11 @@ TEST(HostMenusInTheGame, ATrainingMenuAndTheMinimap) {
         "[host]   skill_icon: Menus\\Icons\\Skills\\Blade.dds\n",
         "[host]   skill_description: The skill of Blade.\n",
         "[host]   train_button: <none> (shown) (short of gold)\n",
-        " 430\n",
-        " Journeyman\n",  // the trainer's rank, after its label
+        "[host]   cost: Cost: 430\n",
+        "[host]   trainer_skill: Trainer Skill: Journeyman\n",
         "[host]   refusal: <none> (hidden)\n",
-        " Apprentice\n",  // the player's
-        " 2/5\n",
+        "[host]   player_skill: Your Skill: Apprentice\n",
+        "[host]   times_trained: Times Trained: 2/5\n",
         "[result] GetTrainingMenuCost >> 430\n",
         "[result] ShowTrainingMenu >> 1\n",
         "[result] GetTrainingMenuLevel >> 75\n",
