@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchCommand.h"
 #include "BenchHud.h"
 #include "BenchTimer.h"
 #include "MenuValueCommands.h"
@@ -15,16 +16,6 @@
 
 using BenchTimer::NsPerCall;
 using HostSim::ScriptData::Argument;
-
-namespace {
-
-CommandExecuteFn ExecuteOf(const CommandInfo* info) {
-    for (const auto& binding : ZEL::Menus::Values::Bindings())
-        if (binding.info == info) return binding.execute;
-    return nullptr;
-}
-
-}  // namespace
 
 int main() {
     void* root = BenchHud::Open();
@@ -48,7 +39,7 @@ int main() {
     double childResult = 0, pathResult = 0;
 
     auto* childInfo = &PluginCore::Commands::kCommandInfo_bvGetMenuChildFloatValue;
-    CommandExecuteFn childExecute = ExecuteOf(childInfo);
+    CommandExecuteFn childExecute = BenchCommand::ExecuteOf(ZEL::Menus::Values::Bindings(), childInfo);
     if (!childExecute) return 1;
     auto* pathInfo = &PluginCore::Commands::kCommandInfo_tile_GetFloat;
 

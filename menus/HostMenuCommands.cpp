@@ -1,6 +1,7 @@
 #include "HostMenuCommands.h"
 
 #include "CommandExecute.h"
+#include "ShowTrainingMenu.h"
 #include "commands/Registration.h"
 #include "host/HostConsole.h"
 #include "model/LevelUpMenu.h"
@@ -60,6 +61,7 @@ void ShowLevelUpMenu(const CommandArgs&) { LevelUpMenu::Show(); }
 
 #define HOST_MENU_COMMANDS(X) \
     X(ShowMagicPopupMenu)     \
+    X(ShowTrainingMenu)       \
     X(GetTrainingMenuSkill)   \
     X(GetTrainingMenuLevel)   \
     X(GetTrainingMenuCost)    \

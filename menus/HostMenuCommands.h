@@ -1,7 +1,7 @@
 #pragma once
 // Host menus that the host opens only by itself, driven by scripts: the magic
-// pop-up (shown, hidden, closed), the open training menu's skill, level and cost,
-// and the level-up menu.
+// pop-up (shown, hidden, closed), the training menu (opened for any skill; the
+// open one's skill, level and cost), and the level-up menu.
 #include <span>
 
 #include "commands/CommandArgs.h"

@@ -18,10 +18,13 @@ constexpr uint32_t kRenderScaleOffset = 0x60;  // float of the tile's render obj
 // the only patches of the program that do not stay: each lives for one redraw.
 constexpr HookSite kGridSites[] = {{Host::MapMenu::GridEntryFirst}, {Host::MapMenu::GridEntrySecond}};
 
+// The zoom in percent as a scale; no zoom, or a negative one (which as an
+// unsigned percentage would blow the map up some 43 million times), is 1.0.
 void SetRenderScale(Tile* tile) {
     if (!tile->hostData) return;
-    const auto zoom = static_cast<uint32_t>(static_cast<int64_t>(tile->GetFloat(kZoomTrait)));
-    const float scale = zoom == 0 ? 1.0f : static_cast<float>(static_cast<double>(zoom) / 100.0);
+    const auto truncated = static_cast<int64_t>(tile->GetFloat(kZoomTrait));
+    const auto zoom = static_cast<uint32_t>(truncated);
+    const float scale = zoom == 0 || truncated < 0 ? 1.0f : static_cast<float>(static_cast<double>(zoom) / 100.0);
     *reinterpret_cast<float*>(static_cast<uint8_t*>(tile->hostData) + kRenderScaleOffset) = scale;
 }
 

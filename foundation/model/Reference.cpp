@@ -10,3 +10,8 @@ const float* Reference::GetPathPosition() {
     using Slot = const float*(__thiscall*)(Reference*);
     return reinterpret_cast<Slot>(vtable[0x174 / 4])(this);
 }
+
+bool Reference::IsActor() {
+    using Slot = bool(__thiscall*)(Reference*);
+    return reinterpret_cast<Slot>(vtable[0x190 / 4])(this);
+}

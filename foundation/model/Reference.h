@@ -23,6 +23,8 @@ struct Reference : TESForm {
     Worldspace* GetWorldspace();
     // Virtual slot at +0x174: the position a path search from the reference starts at.
     const float* GetPathPosition();
+    // Virtual slot at +0x190: the reference is an actor.
+    bool IsActor();
 
     uint8_t pad10[0x0C];
     TESForm* baseForm;  // +0x1C what the reference places

@@ -3,7 +3,12 @@
 // functions read its fields here.
 #include <cstdint>
 
+struct TESForm;
+
 struct TESAIForm {
+    // An NPC base form's AI part through the host's run-time type cast; null for
+    // any other form.
+    static TESAIForm* FromNPC(TESForm* form);
     // Mask ServiceFlag::Training: the NPC offers training.
     bool HasServiceFlags(uint32_t mask);
     // The trained skill's code.

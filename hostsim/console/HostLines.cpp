@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "fakes/MenuFiles.h"
+#include "fakes/UI.h"
 
 extern "C" void* __cdecl HostFake_TESForm_LookupByID(uint32_t formID);
 

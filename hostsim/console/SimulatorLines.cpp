@@ -13,6 +13,8 @@
 #include "console/MenuFeatureLines.h"
 #include "console/MenuFixLines.h"
 #include "console/InputLines.h"
+#include "console/LocalMapLines.h"
+#include "console/TrainingLines.h"
 #include "console/ScriptConsole.h"
 #include "console/StringsLines.h"
 #include "extender/FunctionScripts.h"
@@ -237,6 +239,8 @@ bool Run(const std::string& line, std::istream* more) {
     if (MenuFeatureLines::Run(words)) return true;
     if (FrameLines::Run(words)) return true;
     if (StringsLines::Run(words)) return true;
+    if (TrainingLines::Run(words)) return true;
+    if (LocalMapLines::Run(words)) return true;
     std::printf("[console error] unknown simulator line '%s'\n", words[0].c_str());
     return true;
 }

@@ -2,8 +2,10 @@
 // builds on, the forms they hold, lookups by id and the resolution of ids
 // relative to a file; books, NPCs with their AI part and actor-value tokens.
 #include <map>
+#include <tuple>
 
 #include "fakes/GameDataInternals.h"
+#include "fakes/RTTICast.h"
 #include "host/GameDataConstants.h"
 
 using HostSim::GameData::Layout::AIForm;
@@ -136,6 +138,7 @@ Layout::NPC* AddNPC(const std::string& file, uint32_t localId, uint32_t services
     npc->ai.trainingSkill = trainingSkill;
     npc->ai.trainingLevel = trainingLevel;
     RegisterForm(&npc->form, FormType::NPC, AddFile(file), localId);
+    Forms::SetClass(npc, Forms::Class::NPC);
     return npc;
 }
 
@@ -163,6 +166,14 @@ void LayDefaultForms() {
     vale->map = {256, 256, -4, 4, 4, -4};
     World().current = vale;
     Player().ref.cell = AddCell(kMainFile, 0x000C02, vale);
+    // Two NPCs standing beside the player: a trainer whose AI part answers 14
+    // (Blade) up to 75 through the host's getter, and one who offers no training.
+    for (const auto& [npcId, refId, services, skill, level] :
+         {std::tuple{0x000B02u, 0x000B12u, ServiceFlag::Training, uint8_t{14}, uint8_t{75}},
+          std::tuple{0x000B03u, 0x000B13u, 0u, uint8_t{0}, uint8_t{0}}}) {
+        Layout::Reference* ref = AddReference(kMainFile, refId, Player().ref.cell, true);
+        ref->base = &AddNPC(kMainFile, npcId, services, skill, level)->form;
+    }
 }
 
 }  // namespace HostSim::GameData

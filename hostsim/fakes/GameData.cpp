@@ -83,6 +83,16 @@ struct ReferenceTableBuilder {
 };
 const ReferenceTableBuilder g_referenceTable;
 
+// A description part's text (slot 4), asked with the chunk "DESC"; any other chunk has none.
+const char* __thiscall DescriptionText(void* const** part, uint32_t zero, uint32_t chunk) {
+    Record("TESDescription::GetText", part, {zero, chunk});
+    constexpr uint32_t kDescriptionChunk = 0x43534544;
+    auto* skill = reinterpret_cast<Layout::Skill*>(reinterpret_cast<uint8_t*>(part) -
+                                                   offsetof(Layout::Skill, descriptionTable));
+    return chunk == kDescriptionChunk ? skill->descriptionText : nullptr;
+}
+void* const g_descriptionTable[8] = {nullptr, nullptr, nullptr, nullptr, reinterpret_cast<void*>(&DescriptionText)};
+
 // The game keeps no editor IDs: every form's getter (+0xD4) answers "".
 const char* __thiscall NoEditorID(Layout::Form*) { return ""; }
 struct FormTableBuilder {
@@ -116,6 +126,14 @@ void* NewStorage(size_t size) {
 const char* KeepText(const std::string& text) {
     g_texts.push_back(std::make_unique<std::string>(text));
     return g_texts.back()->c_str();
+}
+
+void DescribeSkill(Layout::Skill* skill, const std::string& name) {
+    skill->descriptionTable = g_descriptionTable;
+    skill->descriptionText = KeepText("The skill of " + name + ".");
+    const char* icon = KeepText("Menus\\Icons\\Skills\\" + name + ".dds");
+    skill->iconPath = {const_cast<char*>(icon), static_cast<uint16_t>(std::strlen(icon)),
+                       static_cast<uint16_t>(std::strlen(icon) + 1)};
 }
 
 void* const* FormTable() { return g_formTable.slots; }
@@ -171,6 +189,7 @@ void Reset() {
         skill.form.vtable = SkillTable();
         Forms::SetClass(&skill, Forms::Class::Skill);
         skill.actorValue = ActorValueCode::FirstSkill + i;
+        DescribeSkill(&skill, kActorValueNames[skill.actorValue]);
         RegisterBuiltinForm(&skill.form, FormType::Skill, kFirstSkillFormID + i);
         g_player.requiredExperience[i] = 1.0f;
     }

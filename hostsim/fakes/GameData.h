@@ -105,8 +105,9 @@ void SetPathDoor(const Layout::Worldspace* world, bool flag, Layout::Reference* 
 // The simulator's game data as a fresh start has it: Oblivion.esm (the skill
 // forms, the player, a world space "Wilderland" with one exterior cell the player
 // stands in, a trainer NPC and a book) and "Extra Values.esp" (actor-value
-// tokens of the other plugin); settings fTrainingCostMult, iTrainingSkills,
-// sGold and sYour.
+// tokens of the other plugin, a trainer NPC and one who does not train, each
+// placed beside the player); settings fTrainingCostMult, iTrainingSkills, sGold,
+// sYour, sCanNotTrainHigher and sCanNotTrainAnymore.
 void Reset();
 
 }  // namespace HostSim::GameData

@@ -36,6 +36,9 @@ void UnregisterForm(const Layout::Form* form);
 void* const* FormTable();
 // The skill forms' table, at its address in the host's tables (laid at start).
 void* const* SkillTable();
+// A skill form's description ("The skill of NAME.") and icon path
+// ("Menus\Icons\Skills\NAME.dds"), as the host loads them.
+void DescribeSkill(Layout::Skill* skill, const std::string& name);
 // The table of references, actors and the player.
 void* const* ReferenceTable();
 // The name an actor value's token gives it, or null.

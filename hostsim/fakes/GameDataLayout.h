@@ -39,10 +39,15 @@ static_assert(sizeof(Form) == 0x10);
 
 struct Skill {
     Form form;
-    uint8_t bytes10[0x1C];
+    uint8_t bytes10[0x08];
+    void* const* descriptionTable;  // the description part: slot 4 answers its text
+    const char* descriptionText;    // the simulator's own place for it
+    uint32_t word20;
+    String iconPath;
     uint32_t actorValue;
     uint8_t bytes30[0x30];
 };
+static_assert(offsetof(Skill, descriptionTable) == 0x18 && offsetof(Skill, iconPath) == 0x24);
 static_assert(offsetof(Skill, actorValue) == 0x2C && sizeof(Skill) == 0x60);
 
 struct Book {

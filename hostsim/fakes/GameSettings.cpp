@@ -68,8 +68,10 @@ void ResetSettings() {
     Map().vtable = g_mapTable;
     SetSetting("fTrainingCostMult", 10.0f);
     SetSetting("iTrainingSkills", 5);
-    SetSetting("sGold", "Gold");
+    SetSetting("sGold", "gold");  // lower case: the training menu's gold line capitalises it
     SetSetting("sYour", "Your");
+    SetSetting("sCanNotTrainHigher", "Your trainer cannot teach you any more of this skill.");
+    SetSetting("sCanNotTrainAnymore", "You cannot train again until you reach the next level.");
 }
 
 }  // namespace HostSim::GameData

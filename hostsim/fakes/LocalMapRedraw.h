@@ -14,6 +14,13 @@ struct Redraw {
     std::vector<uint32_t> entries;   // the entry index each fetch answered, in order
 };
 
+// What the host draws a local-map tile with (Tile +0x24): the zoom's scale at +0x60.
+struct RenderObject {
+    uint8_t bytes00[0x60];
+    float scale = 1.0f;
+};
+static_assert(sizeof(RenderObject) == 0x64);
+
 // A grid of side x side entries (default 5) and the passes of each site (default 9).
 void SetGrid(uint32_t side);
 void SetPasses(uint32_t passes);

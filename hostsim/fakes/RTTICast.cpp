@@ -8,6 +8,8 @@ extern uint8_t HostGlobal_TypeDescriptor_Script;
 extern uint8_t HostGlobal_TypeDescriptor_TESQuest;
 extern uint8_t HostGlobal_TypeDescriptor_TESScriptableForm;
 extern uint8_t HostGlobal_TypeDescriptor_TESSkill;
+extern uint8_t HostGlobal_TypeDescriptor_TESNPC;
+extern uint8_t HostGlobal_TypeDescriptor_TESAIForm;
 }
 
 namespace HostSim::Forms {
@@ -21,6 +23,7 @@ bool IsOfType(Class cls, const void* from) {
     if (from == &HostGlobal_TypeDescriptor_TESForm) return true;
     if (from == &HostGlobal_TypeDescriptor_TESQuest) return cls == Class::Quest;
     if (from == &HostGlobal_TypeDescriptor_Script) return cls == Class::Script;
+    if (from == &HostGlobal_TypeDescriptor_TESNPC) return cls == Class::NPC;
     return false;
 }
 }  // namespace
@@ -47,5 +50,8 @@ extern "C" void* __cdecl HostFake_RTTI_DynamicCast(void* object, int32_t, const 
         return part == g_scriptableParts.end() ? nullptr : const_cast<void*>(part->second);
     }
     if (to == &HostGlobal_TypeDescriptor_TESSkill) return it->second == Class::Skill ? object : nullptr;
+    constexpr uint32_t kAIFormOffset = 0x68;  // the NPC's AI part
+    if (to == &HostGlobal_TypeDescriptor_TESAIForm)
+        return it->second == Class::NPC ? static_cast<uint8_t*>(object) + kAIFormOffset : nullptr;
     return nullptr;
 }

@@ -1,14 +1,14 @@
 #pragma once
 // The classes of the simulated host's forms, as its run-time type cast (host
 // 0x9832E6) knows them: every form a TESForm, some of them scripts, quests or
-// skills; a form with a scriptable part (a quest, a scripted base form) gives that
+// skills or NPCs (whose AI part at +0x68 the cast to TESAIForm gives); a form with a scriptable part (a quest, a scripted base form) gives that
 // part for the cast to TESScriptableForm.
 #include <cstdint>
 #include <vector>
 
 namespace HostSim::Forms {
 
-enum class Class { Form, Script, Quest, Skill };
+enum class Class { Form, Script, Quest, Skill, NPC };
 void SetClass(const void* form, Class cls);
 // Where the form's scriptable part is.
 void SetScriptablePart(const void* form, const void* part);

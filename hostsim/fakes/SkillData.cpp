@@ -53,6 +53,7 @@ Layout::Skill* MakeSkill(const std::string& file, uint32_t id, uint32_t field, c
     auto* skill = GameData::New<Layout::Skill>();
     skill->form.vtable = GameData::SkillTable();
     skill->actorValue = field;
+    GameData::DescribeSkill(skill, editorID);
     if (file == "-")
         GameData::RegisterBuiltinForm(&skill->form, FormType::Skill, id);
     else

@@ -13,6 +13,7 @@
 
 #include "fakes/TileInternals.h"
 #include "fakes/Tiles.h"
+#include "fakes/TrainingMenus.h"
 #include "fakes/UI.h"
 #include "fakes/UILayout.h"
 #include "host/HostConstants.h"
@@ -188,7 +189,8 @@ Tile* __thiscall HostFake_Tile_ReadXML(Tile* receiver, const char* path) {
 
     // The document's templates belong to a menu-shaped owner; it becomes the menu of
     // a menu tile the file builds, else it goes with the read.
-    auto* owner = static_cast<UILayout::Menu*>(HostSim::UI::MakeMenu(0, nullptr));
+    // Its block is large enough for the menu classes whose fields the reader fills.
+    auto* owner = static_cast<UILayout::Menu*>(HostSim::UI::MakeMenu(0, nullptr, sizeof(UILayout::TrainingMenu)));
     auto* templ = static_cast<Template*>(HostFake_Heap_Allocate(sizeof(Template)));
     std::memset(templ, 0, sizeof(Template));
     templ->owner = reinterpret_cast<TemplateOwner*>(owner);
@@ -241,6 +243,7 @@ Tile* __thiscall HostFake_Tile_ReadXML(Tile* receiver, const char* path) {
     HostFake_Heap_Free(templ);
     if (menuTile) {
         HostSim::UI::SetMenuType(owner, static_cast<uint32_t>(HostFake_Tile_GetFloat(first, kMenuClassTrait)));
+        if (owner->type == HostSim::TrainingMenus::kType) HostSim::TrainingMenus::Bind(owner);
     } else {
         FreeOwnedTemplates(owner);
         HostFake_Heap_Free(owner);

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "fakes/LocalMapRedraw.h"
 #include "fakes/TileLayout.h"
 #include "fakes/Tiles.h"
 #include "fakes/UILayout.h"
@@ -10,8 +11,13 @@
 #include "host/HostConstants.h"
 
 namespace HostSim::Demo {
+namespace {
+constexpr uint32_t kZoomTrait = 4050;  // a local-map tile's zoom in percent
+}  // namespace
+
 // Under the manager's menu root (made by the host's set-up, fakes/UISetUp.h):
-// HUDMainMenu (1004): info (x, y, string) > icon (filename); bars > bar x3 (width).
+// HUDMainMenu (1004): info (x, y, string) > icon (filename); minimap (a local-map
+// tile, 901, zoom 150); bars > bar x3 (width).
 // InventoryMenu (1002): list > item x2 (string; the first with trait 4008). The
 // second bar is the active tile.
 void BuildScene() {
@@ -28,6 +34,11 @@ void BuildScene() {
     SetValue(text, TileTrait::String, "Hello from the HUD");
     void* icon = MakeTile(info, TileType::Image, "icon");
     SetValue(icon, TileTrait::FileName, "Menus\\Icons\\demo.dds");
+    // A minimap: a local-map tile the host draws with a render object, zoomed to 150%.
+    static LocalMapRedraw::RenderObject minimapRender;
+    auto* minimap = static_cast<Tiles::Layout::Tile*>(MakeTile(hud, TileType::First, "minimap"));
+    minimap->renderObject = &minimapRender;
+    SetValue(minimap, kZoomTrait, 150.0f);
     void* bars = MakeTile(hud, TileType::First, "bars");
     void* active = nullptr;
     for (float width : {100.0f, 60.0f, 30.0f}) {

@@ -114,7 +114,7 @@ TEST_F(GameDataModel, SettingsByNameThroughTheMapsOwnSlots) {
     EXPECT_EQ(cost->value.f, 10.0f);
     GameSetting* gold = store->GetSetting("sGold");
     ASSERT_NE(gold, nullptr);
-    EXPECT_STREQ(gold->value.s, "Gold");
+    EXPECT_STREQ(gold->value.s, "gold");
     EXPECT_STREQ(store->GetSetting("sYour")->value.s, "Your");
     EXPECT_EQ(store->GetSetting("sNoSuchSetting"), nullptr);
     EXPECT_EQ(store->GetSetting(""), nullptr);
