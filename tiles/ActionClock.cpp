@@ -28,8 +28,8 @@ bool ActionClockRuns(const ActionRecord* record) {
 extern "C" ActionRecord* __cdecl ZEL_Tiles_AllocActionRecord() { return ZEL::Tiles::Hooks::AllocActionRecord(); }
 
 // Where the host goes on after each site, and the frame time, for the code below.
-extern "C" const uint32_t ZEL_Tiles_ActionRecordMade = 0x584312;
-extern "C" const uint32_t ZEL_Tiles_ClockAdvanced = 0x583C4A;
+extern "C" const uint32_t ZEL_Tiles_ActionRecordMade = Host::TileAction::RecordAllocated;
+extern "C" const uint32_t ZEL_Tiles_ClockAdvanced = Host::TileAction::ClockAdvanced;
 extern "C" const uint32_t ZEL_Tiles_FrameTime = Host::UIManager::FrameTime.address;
 
 namespace ZEL::Tiles::Hooks {

@@ -1,8 +1,8 @@
 #include "ExtraStrings.h"
-#include "TileMotion.h"
 
 #include <cstring>
 
+#include "TileMotion.h"
 #include "log/ModuleLog.h"
 #include "model/Tile.h"
 #include "model/UIManager.h"

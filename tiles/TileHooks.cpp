@@ -32,10 +32,11 @@ const void* Fn(const void* function) { return function; }
 
 const Row kParser[] = {
     // The host's push 14h ; call Heap::Allocate for a running action's record: ours, of 24 bytes.
-    {.site = 0x58430B, .function = Fn(reinterpret_cast<const void*>(&AllocActionRecordStub)), .room = 7},
+    {.site = Host::TileAction::AllocateRecord, .function = Fn(reinterpret_cast<const void*>(&AllocActionRecordStub)),
+     .room = 7},
     // The host's fld dword [esi+4] replayed; the handler sends a running clock through the add.
-    {.site = 0x583C41, .handler = AdvanceActionClock, .continuation = 0x583C4A, .replay = {0xD9, 0x46, 0x04},
-     .room = 9},
+    {.site = Host::TileAction::ClockLoad, .handler = AdvanceActionClock, .continuation = Host::TileAction::ClockAdvanced,
+     .replay = {0xD9, 0x46, 0x04}, .room = 9},
     // The end of the host's registration of its names: ours follow, then the host's pop esi ; ret.
     {.site = 0x58B039, .handler = RunLoadExtraTileTraits, .continuation = kLeave, .epilogue = {0x5E, 0xC3}},
     {.site = Host::TileTemplate::CreateItem.address, .function = Fn(reinterpret_cast<const void*>(&CreateItemExEntry))},
