@@ -83,6 +83,30 @@ static_assert(offsetof(SerializationInterface, ResolveFormID) == 0x24);
 static_assert(offsetof(SerializationInterface, SetPreloadCallback) == 0x28);
 static_assert(sizeof(SerializationInterface) == 0x2C);
 
+// The messaging interface: a plugin listens for the messages of other plugins
+// and dispatches its own. The extender documents no places for the two
+// operations; they are taken to be the two words after the version. A listener
+// is called during the dispatch, with a record the extender owns for the call.
+struct Message {
+    const char* sender;  // +0x00 the sending plugin's name, null when not known
+    uint32_t type;       // +0x04
+    uint32_t dataLength; // +0x08
+    void* data;          // +0x0C
+};
+static_assert(offsetof(Message, data) == 0x0C);
+static_assert(sizeof(Message) == 0x10);
+using MessageListener = void(__cdecl*)(Message* message);
+struct MessagingInterface {
+    uint32_t version;  // +0x00
+    // Messages of the named sender (null: of every sender) reach the listener.
+    bool(__cdecl* RegisterListener)(uint32_t listenerHandle, const char* sender, MessageListener listener);  // +0x04
+    // A null receiver: every listening plugin.
+    bool(__cdecl* Dispatch)(uint32_t senderHandle, uint32_t type, void* data, uint32_t dataLength,
+                            const char* receiver);  // +0x08
+};
+static_assert(offsetof(MessagingInterface, RegisterListener) == 0x04);
+static_assert(offsetof(MessagingInterface, Dispatch) == 0x08);
+
 // The command-table interface: commands by name, and the plugin information of
 // the plugin that registered a command (null for the extender's own commands and
 // for a command no plugin's load registered). The extender documents no place

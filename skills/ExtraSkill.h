@@ -29,6 +29,9 @@ public:
     // never goes in; a form goes in once, first.
     bool AddFormReference(TESForm* form);
     bool RemoveFormReference(TESForm* form);
+    // The player's class lists the skill among its seven majors (a built-in skill
+    // by its actor value, an extra skill by its code); false without a class.
+    bool IsMajorSkill() const;
 
     TESSkill* form;
     uint32_t actorValue;  // 12..32, or the form id of the extra skill's token

@@ -161,6 +161,7 @@ void DataHandler_Clear() {
         if (!TESForm::IsBuiltinFormID(skill->formID)) skill->VirtualSlot4(1);
     }
     SkillFormMap().clear();
+    TESSkillEx::ClearRefRecords();
     ResetShortCodeTable();
     Linked() = false;
 }

@@ -1,13 +1,17 @@
 #pragma once
-// The books and NPCs that teach skills: the skill records' ref records, and the
-// program's replacements of the host's book and trainer functions, which the
-// host reaches through the patch table. Every replacement is a member function
-// of the host object (this in ECX) and removes its own stack arguments.
+// The books and NPCs that teach skills: the skill records' ref records ("XRID",
+// with the "XRDT" before it), read as the host loads plugin files, written as it
+// saves a skill record and applied when a skill is linked; and the program's
+// replacements of the host's book and trainer functions (SkillTeachers.cpp),
+// which the host reaches through the patch table. Every replacement is a member
+// function of the host object (this in ECX) and removes its own stack arguments.
 //
-// Until the ref records are read and applied, the records' list is never made
-// and the replacements only keep the host's own work going: a book's save still
-// calls the host, a skill record's save still ends with the host's final step.
+// A book's or trainer's byte holds a short code, read by the byte rule: 0xFF is
+// -1, any other byte its ShortCodeTable entry when assigned (0..20: 12..32), else
+// itself. Every ExtraSkill's references name the books and NPCs whose byte holds
+// its code.
 #include <cstdint>
+#include <map>
 
 #include "model/SimpleList.h"
 
@@ -21,8 +25,8 @@ namespace ZEL::XSkills {
 
 // One "XRID" of a skill record, with the "XRDT" before it.
 struct RefRecord {
-    uint32_t formId;
-    uint32_t data;
+    uint32_t formId;  // as the file writes it, relative to the skill's file
+    uint32_t data;    // kept, used by nothing
 };
 static_assert(sizeof(RefRecord) == 8);
 using RefRecordList = SimpleList<RefRecord*>;
@@ -31,25 +35,51 @@ using RefRecordList = SimpleList<RefRecord*>;
 bool IsValidSkill(uint32_t value);
 
 namespace TESSkillEx {
+// Each skill's records, newest first (the reverse of the file). The lists and
+// their nodes are the host heap's, the records the program's own.
+std::map<TESSkill*, RefRecordList*>& RefRecordMap();
+// The skill's list; with create, an empty one made when there is none.
 RefRecordList* GetRefRecordList(TESSkill* skill, bool create);
-void ApplyRefRecords(TESSkill* skill, ModFile* file);
+// A copy of the record goes first in the skill's list.
+void AddRefRecord(TESSkill* skill, const RefRecord* record);
+// Every list and record freed: the host's data clear, after which every record
+// is read again, so that the built-in forms, which survive it, get no second copy.
+void ClearRefRecords();
+// Every subrecord of a skill record the host reads, before it compares the type
+// with "ENAM".
 void LoadAdditionalFormChunk(TESSkill* skill, uint32_t subrecordType, ModFile* file);
-// Entered by the host's jump at the end of its save of a skill record; it ends that save.
+// Entered by the host's jump at the end of its save of a skill record, the
+// caller's return address on top: one "XRID" per referencing book or NPC, then
+// the host's final step, and back to the caller.
 void __thiscall SaveAdditionalFormChunks(TESSkill* skill);
+// Each record's form (its id resolved against the file, the skill's own when
+// null) gets the skill's actor-value field; the record keeps the file's id.
+void ApplyRefRecords(TESSkill* skill, ModFile* file);
+// A book's taught skill or an NPC's trained skill := value.
+void ApplyToForm(TESForm* form, uint32_t value);
+// "<NONE>" for -1, "<INVALID>" for a value that is no skill, else the actor
+// value's name (a linked extra skill's by its code).
 const char* __thiscall GetSkillName(TESSkill* skill);
 }  // namespace TESSkillEx
 
 namespace TESObjectBOOK {
-// The taught-skill byte, read as the host's skill bytes are.
+// The taught-skill byte by the byte rule.
 uint32_t __thiscall GetTeachesSkillEx(::TESObjectBOOK* book);
+// A built-in actor value goes in as 0..20, an extra skill as its code, -1 as
+// 0xFF; a value that is no skill changes nothing.
 void __thiscall SetTeachesSkillEx(::TESObjectBOOK* book, uint32_t value);
+// In place of the host's check of a loaded book: a byte that is no skill becomes 0xFF.
 void __thiscall ValidateTeachesSkill(::TESObjectBOOK* book);
+// The host's call at 0x4B52BA, during which the book shows no dynamic code.
 uint32_t __thiscall SaveHidingDynamicCode(::TESObjectBOOK* book, uint32_t first, uint32_t second);
 }  // namespace TESObjectBOOK
 
 namespace TESAIForm {
+// The training-skill byte by the byte rule, as a whole actor value.
 uint32_t __thiscall GetTrainingSkillEx(::TESAIForm* ai);
+// As SetTeachesSkillEx, for the NPC the AI form belongs to.
 void __thiscall SetTrainingSkillEx(::TESAIForm* ai, uint32_t value);
+// The AI form's list emptied, and the NPC taken off its extra skill's references.
 void __thiscall ClearEx(::TESAIForm* ai);
 }  // namespace TESAIForm
 

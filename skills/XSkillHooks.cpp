@@ -13,6 +13,7 @@
 #include "XSkillHookHandlers.h"
 #include "XSkillSettings.h"
 #include "host/GameAddresses.h"
+#include "model/TESAIForm.h"
 
 #include <iterator>
 
@@ -41,9 +42,6 @@ constexpr Code RelativeCall(uint32_t site, uint32_t target) {
                 static_cast<uint8_t>(rel >> 24)};
 }
 
-// The host's own setter of a skill form's editor ID, in the slot a plugin may
-// already have taken.
-constexpr uint32_t kHostEditorIDSetter = 0x6FDFF0;
 constexpr uint8_t kPerSkillLoop = 27;
 constexpr uint8_t kBookCheck = 37;
 
@@ -76,7 +74,7 @@ const Row kRows[] = {
      .replay = {0x3D, 0x45, 0x4E, 0x41, 0x4D}},  // cmp eax, "ENAM"
     {.site = 0xA54FD0, .kind = Kind::Dword, .function = Fn(&TESSkillEx::GetEditorIDEx)},
     {.site = 0xA54FD4, .kind = Kind::Dword, .function = Fn(&TESSkillEx::SetEditorIDEx),
-     .expect = kHostEditorIDSetter},
+     .expect = Host::TESForm::SetEditorID.address},  // unless a plugin took the slot first
 
     // Skill forms and names by actor value.
     {.site = 0x4B5837, .handler = SkillFormOfEax, .continuation = 0x4B584E},
@@ -122,16 +120,20 @@ static_assert(std::size(kRows) == 49);
 
 // Rows 17 and 18, the skill forms' editor-ID slots.
 constexpr size_t kFirstEditorIDRow = 16, kEditorIDRows = 2;
+// Row 6, the trainer's getter: once it answers actor values, its callers read all of EAX.
+constexpr size_t kTrainingSkillRow = 5;
 
 }  // namespace
 
 std::span<const Row> Rows() { return kRows; }
 
 void Install() {
-    Patch::Install(kRows, kFirstEditorIDRow);
-    if (Settings::bUseEditorIDs.GetBool()) Patch::Install(kRows + kFirstEditorIDRow, kEditorIDRows);
-    const size_t after = kFirstEditorIDRow + kEditorIDRows;
-    Patch::Install(kRows + after, std::size(kRows) - after);
+    const bool editorIDs = Settings::bUseEditorIDs.GetBool();
+    for (size_t i = 0; i < std::size(kRows); ++i) {
+        if (!editorIDs && i >= kFirstEditorIDRow && i < kFirstEditorIDRow + kEditorIDRows) continue;
+        const bool written = Patch::Install(kRows[i]) == 0;
+        if (i == kTrainingSkillRow && written) ::TESAIForm::SetTrainingSkillAnswersActorValue(true);
+    }
 }
 
 }  // namespace ZEL::XSkills::Hooks

@@ -10,6 +10,8 @@ void Player::UpdateSkill(uint32_t actorValue) { Host::Player::UpdateSkill(this, 
 
 void Player::UpdateSkills() { Host::Player::UpdateSkills(this); }
 
+ClassForm* Player::GetClass() { return Host::Player::GetClass(this); }
+
 int32_t Player::GetGold() { return Host::Player::GetGold(this); }
 
 Cell* Player::GetCurrentCell() { return Host::Player::GetCurrentCell(this); }

@@ -9,6 +9,7 @@
 #include "model/SimpleList.h"
 
 struct Cell;
+struct ClassForm;
 struct TESQuest;
 struct QuestTarget;
 
@@ -21,6 +22,8 @@ struct Player : Actor {
     void UpdateSkill(uint32_t actorValue);
     // The host's update of every skill, as after a co-save load.
     void UpdateSkills();
+    // The player's class, or null.
+    ClassForm* GetClass();
     int32_t GetGold();
     // The cell the player is in when not in a world space, or null.
     Cell* GetCurrentCell();

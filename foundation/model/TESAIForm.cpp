@@ -2,14 +2,23 @@
 
 #include "host/GameAddresses.h"
 
+namespace {
+bool g_wideTrainingSkill = false;
+}  // namespace
+
 TESAIForm* TESAIForm::FromNPC(TESForm* form) {
     return static_cast<TESAIForm*>(Host::RTTI::DynamicCast(form, 0, Host::TypeDescriptor::TESNPC.get(),
                                                            Host::TypeDescriptor::TESAIForm.get(), 0));
 }
 
+void TESAIForm::SetTrainingSkillAnswersActorValue(bool wide) { g_wideTrainingSkill = wide; }
+
 bool TESAIForm::HasServiceFlags(uint32_t mask) { return Host::TESAIForm::HasServiceFlags(this, mask); }
 
-uint8_t TESAIForm::GetTrainingSkill() { return Host::TESAIForm::GetTrainingSkill(this); }
+uint32_t TESAIForm::GetTrainingSkill() {
+    const uint32_t eax = Host::TESAIForm::GetTrainingSkill(this);
+    return g_wideTrainingSkill ? eax : eax & 0xFF;
+}
 
 void TESAIForm::SetTrainingSkill(uint32_t skill) { Host::TESAIForm::SetTrainingSkill(this, skill); }
 

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "console/SkillDataLines.h"
+#include "console/SkillRecordLines.h"
 #include "extender/CoSave.h"
 #include "fakes/GameData.h"
 
@@ -60,6 +61,7 @@ bool RunGameLine(const std::string& name, const std::vector<Argument>& args) {
         ShowLoadOrder();
         return true;
     }
+    if (RunSkillRecordLine(name, args)) return true;
     return RunSkillDataLine(name, args);
 }
 

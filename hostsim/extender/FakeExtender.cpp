@@ -12,6 +12,7 @@
 #include "extender/ArrayVar.h"
 #include "extender/CoSave.h"
 #include "extender/CommandTable.h"
+#include "extender/Messaging.h"
 #include "extender/ScriptData.h"
 #include "extender/StringVar.h"
 
@@ -62,6 +63,7 @@ void* __cdecl QueryInterface(uint32_t id) {
         case OBSE::InterfaceId::Script: return HostSim::ScriptData::ScriptInterface();
         case OBSE::InterfaceId::ArrayVar: return HostSim::ArrayVar::Interface();
         case OBSE::InterfaceId::Serialization: return HostSim::CoSave::Interface();
+        case OBSE::InterfaceId::Messaging: return HostSim::Messaging::Interface();
         default: return &g_interfaces[id];
     }
 }
@@ -118,6 +120,7 @@ void Configure(const Options& options) {
     g_options = options;
     for (auto& iface : g_interfaces) iface = FakeInterface{1, {}};
     HostSim::CoSave::Reset(options.serializationVersion);
+    HostSim::Messaging::Reset();
     g_record = OBSE::InterfaceRecord{options.obseVersion, options.gameVersion, options.editorVersion,
                                      options.editor ? 1u : 0u, RegisterCommand, SetOpcodeBase,
                                      QueryInterface, GetPluginHandle, RegisterTypedCommand};
@@ -132,6 +135,8 @@ const OBSE::PluginDescriptor* PluginInfo(int plugin) {
 }
 
 Journal& GetJournal() { return g_journal; }
+
+int LoadingPlugin() { return g_loading; }
 
 namespace {
 

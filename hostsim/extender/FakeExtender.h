@@ -59,6 +59,8 @@ Journal& GetJournal();
 // The information a plugin's Query gave (its version at +8), by the index of
 // the plugin in start order; null for -1.
 const OBSE::PluginDescriptor* PluginInfo(int plugin);
+// The plugin whose load runs now, -1 outside a load.
+int LoadingPlugin();
 
 // Loads every "*.dll" of Data\OBSE\Plugins\ (relative to the current folder, in
 // name order as NTFS lists them), then starts each: OBSEPlugin_Query, then

@@ -127,6 +127,7 @@ Layout::Book* AddBook(const std::string& file, uint32_t localId, uint8_t skillTa
     auto* book = New<Layout::Book>();
     book->skill = skillTaught;
     RegisterForm(&book->form, FormType::Book, AddFile(file), localId);
+    Forms::SetClass(book, Forms::Class::Book);
     return book;
 }
 
@@ -139,6 +140,7 @@ Layout::NPC* AddNPC(const std::string& file, uint32_t localId, uint32_t services
     npc->ai.trainingLevel = trainingLevel;
     RegisterForm(&npc->form, FormType::NPC, AddFile(file), localId);
     Forms::SetClass(npc, Forms::Class::NPC);
+    Forms::SetAIPart(npc, &npc->ai);
     return npc;
 }
 
@@ -166,10 +168,11 @@ void LayDefaultForms() {
     vale->map = {256, 256, -4, 4, 4, -4};
     World().current = vale;
     Player().ref.cell = AddCell(kMainFile, 0x000C02, vale);
-    // Two NPCs standing beside the player: a trainer whose AI part answers 14
-    // (Blade) up to 75 through the host's getter, and one who offers no training.
+    // Two NPCs standing beside the player: a trainer whose AI part holds code 2,
+    // which the host's getter answers as 14 (Blade), up to 75, and one who offers
+    // no training.
     for (const auto& [npcId, refId, services, skill, level] :
-         {std::tuple{0x000B02u, 0x000B12u, ServiceFlag::Training, uint8_t{14}, uint8_t{75}},
+         {std::tuple{0x000B02u, 0x000B12u, ServiceFlag::Training, uint8_t{2}, uint8_t{75}},
           std::tuple{0x000B03u, 0x000B13u, 0u, uint8_t{0}, uint8_t{0}}}) {
         Layout::Reference* ref = AddReference(kMainFile, refId, Player().ref.cell, true);
         ref->base = &AddNPC(kMainFile, npcId, services, skill, level)->form;
@@ -218,9 +221,14 @@ bool __thiscall HostFake_TESAIForm_HasServiceFlags(AIForm* ai, uint32_t mask) {
     return (ai->services & mask) == mask;
 }
 // The rest of the host's getter and setter (hostsim/game/HostRoutines.S).
-uint8_t __cdecl HostFake_TESAIForm_GetTrainingSkillBody(AIForm* ai) {
+// The host's skill codes: 0..20 the built-in skills, actor values 12..32.
+constexpr uint8_t kLastSkillCode = 20;
+constexpr uint32_t kFirstSkill = 12, kLastSkill = 32;
+
+uint32_t __cdecl HostFake_TESAIForm_GetTrainingSkillBody(AIForm* ai) {
     Record("TESAIForm::GetTrainingSkill", ai, {});
-    return ai->trainingSkill;
+    const uint8_t code = ai->trainingSkill;
+    return code <= kLastSkillCode ? kFirstSkill + code : code;
 }
 uint8_t __thiscall HostFake_TESAIForm_GetTrainingLevel(AIForm* ai) {
     Record("TESAIForm::GetTrainingLevel", ai, {});
@@ -228,7 +236,7 @@ uint8_t __thiscall HostFake_TESAIForm_GetTrainingLevel(AIForm* ai) {
 }
 void __cdecl HostFake_TESAIForm_SetTrainingSkillBody(AIForm* ai, uint32_t skill) {
     Record("TESAIForm::SetTrainingSkill", ai, {skill});
-    ai->trainingSkill = static_cast<uint8_t>(skill);
+    ai->trainingSkill = static_cast<uint8_t>(skill >= kFirstSkill && skill <= kLastSkill ? skill - kFirstSkill : skill);
 }
 
 }  // extern "C"

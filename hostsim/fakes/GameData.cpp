@@ -11,6 +11,7 @@
 #include "fakes/Quests.h"
 #include "fakes/RTTICast.h"
 #include "fakes/SkillData.h"
+#include "fakes/SkillRecords.h"
 #include "host/GameDataConstants.h"
 
 namespace Layout = HostSim::GameData::Layout;
@@ -27,7 +28,6 @@ namespace {
 std::vector<Call> g_calls;
 std::vector<std::string> g_problems;
 Answers g_answers;
-std::vector<Subrecord> g_subrecords;
 std::vector<std::unique_ptr<char[]>> g_storage;
 std::vector<std::unique_ptr<std::string>> g_texts;
 std::map<const void*, std::map<uint32_t, int32_t>> g_actorValues;
@@ -35,6 +35,7 @@ std::map<const void*, std::map<uint32_t, int32_t>> g_actorValues;
 Layout::Player g_player;
 Layout::DataHandler g_handler;
 Layout::GameWorld g_world;
+Layout::ClassForm* g_playerClass = nullptr;
 
 // The simulator's own names of the host's actor values: attributes, the three
 // pools and encumbrance, then the 21 skills.
@@ -149,9 +150,10 @@ std::vector<Call> CallsOf(const std::string& function) {
 void ClearCalls() { g_calls.clear(); }
 const std::vector<std::string>& Problems() { return g_problems; }
 Answers& Answer() { return g_answers; }
-const std::vector<Subrecord>& WrittenSubrecords() { return g_subrecords; }
+std::vector<Subrecord> WrittenSubrecords() { return SkillRecords::Decode(SkillRecords::Written()); }
 
 Layout::Player& Player() { return g_player; }
+void SetPlayerClass(Layout::ClassForm* playerClass) { g_playerClass = playerClass; }
 Layout::DataHandler& Handler() { return g_handler; }
 Layout::GameWorld& World() { return g_world; }
 
@@ -167,7 +169,9 @@ void Reset() {
     g_calls.clear();
     g_problems.clear();
     g_answers = Answers{};
-    g_subrecords.clear();
+    SkillRecords::ClearWritten();
+    SkillRecords::SetRecord({});
+    g_playerClass = nullptr;
     g_actorValues.clear();
     ResetWorlds();  // while the world spaces are still there
     g_storage.clear();
@@ -239,6 +243,10 @@ const char* __cdecl HostFake_SkillMastery_GetRankName(int32_t rank) {
     return rank >= 0 && rank < 5 ? kNames[rank] : "";
 }
 
+Layout::ClassForm* __thiscall HostFake_Player_GetClass(Layout::Player* player) {
+    Record("Player::GetClass", player, {});
+    return g_playerClass;
+}
 int32_t __thiscall HostFake_Player_GetGold(Layout::Player* player) {
     Record("Player::GetGold", player, {});
     return Answer().gold;
@@ -271,19 +279,20 @@ int32_t __cdecl HostFake_Actor_GetSkillMasteryLevelBody(Layout::Reference* actor
 }
 
 void __thiscall HostFake_TESForm_FinishSave(Layout::Form* form) { Record("TESForm::FinishSave", form, {}); }
-uint32_t __thiscall HostFake_TESObjectBOOK_BaseCall(Layout::Form* book, uint32_t first, uint32_t second) {
-    Record("TESObjectBOOK::BaseCall", book, {first, second});
+// The arguments, then the taught-skill byte the book holds during the call.
+uint32_t __thiscall HostFake_TESObjectBOOK_BaseCall(Layout::Book* book, uint32_t first, uint32_t second) {
+    Record("TESObjectBOOK::BaseCall", book, {first, second, book->skill});
     return 1;
 }
 void __cdecl HostFake_ModFile_WriteSubrecord(uint32_t type, const void* data, uint32_t size) {
     Record("ModFile::WriteSubrecord", nullptr, {type, Word(data), size});
-    const auto* bytes = static_cast<const uint8_t*>(data);
-    g_subrecords.push_back({type, std::vector<uint8_t>(bytes, bytes + (data ? size : 0))});
+    HostSim::SkillRecords::Write(type, data, size);
 }
+// The current subrecord's data, as long as it is: the host asks no size.
 void __thiscall HostFake_ModFile_GetChunkData(Layout::ModFile* file, void* destination) {
     Record("ModFile::GetChunkData", file, {Word(destination)});
-    if (destination && !Answer().chunkData.empty())
-        std::memcpy(destination, Answer().chunkData.data(), Answer().chunkData.size());
+    const std::vector<uint8_t>& data = HostSim::SkillRecords::CurrentData();
+    if (destination && !data.empty()) std::memcpy(destination, data.data(), data.size());
 }
 
 }  // extern "C"

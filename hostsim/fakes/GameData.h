@@ -40,18 +40,18 @@ struct Answers {
     uint32_t skillValue = 0;
     uint32_t seenState = 1;
     bool allowsWorldMap = true;
-    std::vector<uint8_t> chunkData;  // what GetChunkData copies
     bool playerSlot198 = false;      // the player's virtual function at +0x198
     bool constructorRaises = false;  // the path object's constructor body throws, as MSVC code does
 };
 Answers& Answer();
 
-// A subrecord the host was asked to write.
+// A subrecord of a record of a plugin file.
 struct Subrecord {
     uint32_t type;
     std::vector<uint8_t> data;
 };
-const std::vector<Subrecord>& WrittenSubrecords();
+// The subrecords the host was asked to write (hostsim/fakes/SkillRecords.h keeps them).
+std::vector<Subrecord> WrittenSubrecords();
 
 Layout::Player& Player();
 Layout::DataHandler& Handler();
@@ -60,6 +60,9 @@ Layout::GameWorld& World();
 // The actor values an actor's virtual functions (+0x284 get, +0x290 set) answer.
 void SetActorValue(const void* actor, uint32_t actorValue, int32_t value);
 int32_t ActorValueOf(const void* actor, uint32_t actorValue);
+
+// The class Player::GetClass answers (null: none, as after a fresh start).
+void SetPlayerClass(Layout::ClassForm* playerClass);
 
 // Settings of the store's map by name; the first letter gives the value's kind.
 void SetSetting(const char* name, int32_t value);

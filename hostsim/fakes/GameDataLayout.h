@@ -78,6 +78,15 @@ struct NPC {
 };
 static_assert(offsetof(NPC, ai) == 0x68);
 
+// A character class: its specialization and seven major skills.
+struct ClassForm {
+    Form form;
+    uint8_t bytes10[0x30];
+    uint32_t specialization;
+    uint32_t majorSkills[7];
+};
+static_assert(offsetof(ClassForm, specialization) == 0x40 && offsetof(ClassForm, majorSkills) == 0x44);
+
 // The other actor-value plugin's token: its form id is the actor value.
 struct ActorValueToken {
     Form form;

@@ -1,15 +1,19 @@
 #pragma once
 // The classes of the simulated host's forms, as its run-time type cast (host
-// 0x9832E6) knows them: every form a TESForm, some of them scripts, quests or
-// skills or NPCs (whose AI part at +0x68 the cast to TESAIForm gives); a form with a scriptable part (a quest, a scripted base form) gives that
-// part for the cast to TESScriptableForm.
+// 0x9832E6) knows them: every form a TESForm, some of them scripts, quests,
+// skills, books or NPCs (whose AI part at +0x68 the cast to TESAIForm gives, and
+// which the cast of that part back to TESForm finds); a form with a scriptable
+// part (a quest, a scripted base form) gives that part for the cast to
+// TESScriptableForm.
 #include <cstdint>
 #include <vector>
 
 namespace HostSim::Forms {
 
-enum class Class { Form, Script, Quest, Skill, NPC };
+enum class Class { Form, Script, Quest, Skill, NPC, Book };
 void SetClass(const void* form, Class cls);
+// Where an NPC's AI part is.
+void SetAIPart(const void* npc, const void* ai);
 // Where the form's scriptable part is.
 void SetScriptablePart(const void* form, const void* part);
 

@@ -2,15 +2,18 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
 #include "fakes/GameDataInternals.h"
 #include "fakes/RTTICast.h"
 #include "fakes/SkillHost.h"
+#include "fakes/SkillRecords.h"
 #include "host/GameDataConstants.h"
 
 namespace HostSim::SkillData {
@@ -22,7 +25,15 @@ namespace Layout = GameData::Layout;
 constexpr uintptr_t kPeerTokenMap = 0x3E780;
 
 std::vector<SkillForm> g_skills;
-std::vector<Layout::Form*> g_forms;  // every form the data set made, skills and tokens
+std::vector<Layout::Form*> g_forms;  // every form the data set made, skills, tokens, books and NPCs
+std::vector<Layout::Form*> g_teachers;
+// The skill records the data set gives subrecords, in the order first named.
+struct SkillRecord {
+    Layout::Skill* skill;
+    Layout::ModFile* file;
+    std::vector<GameData::Subrecord> subrecords;
+};
+std::vector<SkillRecord> g_records;
 
 std::vector<std::string> Words(const std::string& line) {
     std::vector<std::string> words;
@@ -74,6 +85,74 @@ void MarkPeerCode(uint32_t code) {
     reinterpret_cast<uint32_t*>(reinterpret_cast<uintptr_t>(peer) + kPeerTokenMap)[code] = 1;
 }
 
+// FLAGS, the optional word at `index`.
+bool Flags(const std::vector<std::string>& w, size_t index, uint32_t& flags) {
+    flags = 0;
+    return w.size() <= index || Hex(w[index], flags);
+}
+
+bool AddBook(const std::vector<std::string>& w) {
+    uint32_t id = 0, code = 0, flags = 0;
+    if ((w.size() != 4 && w.size() != 5) || !Hex(w[2], id) || !Hex(w[3], code) || code > 0xFF || !Flags(w, 4, flags))
+        return false;
+    Layout::Book* book = GameData::AddBook(w[1], id, static_cast<uint8_t>(code));
+    book->form.flags = flags;
+    // The host checks a loaded book's skill byte.
+    reinterpret_cast<void(__thiscall*)(Layout::Book*)>(SkillHost::Routine::LoadBook)(book);
+    g_forms.push_back(&book->form);
+    g_teachers.push_back(&book->form);
+    return true;
+}
+
+bool AddNPC(const std::vector<std::string>& w) {
+    uint32_t id = 0, code = 0, level = 0, flags = 0;
+    if ((w.size() != 5 && w.size() != 6) || !Hex(w[2], id) || !Hex(w[3], code) || code > 0xFF ||
+        !Hex(w[4], level) || level > 0xFF || !Flags(w, 5, flags))
+        return false;
+    Layout::NPC* npc = GameData::AddNPC(w[1], id, ServiceFlag::Training, static_cast<uint8_t>(code),
+                                        static_cast<uint8_t>(level));
+    npc->form.flags = flags;
+    g_forms.push_back(&npc->form);
+    g_teachers.push_back(&npc->form);
+    return true;
+}
+
+// The skill form FILE LOCALID: one of the data set's, or with FILE "-" the data
+// handler's built-in form of that id.
+Layout::Skill* FindSkill(const std::string& file, uint32_t id) {
+    if (file == "-") {
+        for (Layout::Skill& skill : GameData::Handler().skills)
+            if (skill.form.id == id) return &skill;
+        return nullptr;
+    }
+    const uint32_t loaded = GameData::LoadedID(file, id);
+    for (const SkillForm& skill : g_skills)
+        if (skill.form->form.id == loaded && loaded) return skill.form;
+    return nullptr;
+}
+
+// "xrid" and "xrdt": a subrecord of a skill's record, four bytes unless a length is given.
+bool AddSubrecord(const char* type, const std::vector<std::string>& w, std::string& why) {
+    uint32_t id = 0, word = 0, length = 4;
+    if ((w.size() != 4 && w.size() != 5) || !Hex(w[2], id) || !Hex(w[3], word) || (w.size() == 5 && !Hex(w[4], length)) ||
+        length > 0xFFFF)
+        return false;
+    Layout::Skill* skill = FindSkill(w[1], id);
+    if (!skill) {
+        why = "no skill form " + w[1] + " " + w[2] + " before it";
+        return false;
+    }
+    std::vector<uint8_t> data(length, 0);
+    std::memcpy(data.data(), &word, std::min<uint32_t>(length, 4));
+    auto record = std::find_if(g_records.begin(), g_records.end(), [&](const SkillRecord& r) { return r.skill == skill; });
+    if (record == g_records.end()) {
+        Layout::ModFile* file = GameData::FindFile(w[1] == "-" ? "Oblivion.esm" : w[1]);
+        record = g_records.insert(g_records.end(), SkillRecord{skill, file, {}});
+    }
+    record->subrecords.push_back({SkillRecords::TypeOf(type), data});
+    return true;
+}
+
 // One directive; false with the reason when it cannot be read.
 bool Apply(const std::vector<std::string>& w, std::string& why) {
     uint32_t id = 0, field = 0, code = 0;
@@ -102,8 +181,22 @@ bool Apply(const std::vector<std::string>& w, std::string& why) {
         }
         return true;
     }
+    if (w[0] == "book") return AddBook(w);
+    if (w[0] == "npc") return AddNPC(w);
+    if (w[0] == "xrid" || w[0] == "xrdt") return AddSubrecord(w[0] == "xrid" ? "XRID" : "XRDT", w, why);
     why = "not a directive of a data set";
     return false;
+}
+
+// Each skill record with its subrecords, read by the host's loader.
+void ReadRecords() {
+    for (const SkillRecord& record : g_records) {
+        SkillRecords::SetRecord(SkillRecords::Encode(record.subrecords));
+        reinterpret_cast<void(__thiscall*)(Layout::Skill*, Layout::ModFile*)>(SkillHost::Routine::ReadSkill)(
+            record.skill, record.file);
+    }
+    SkillRecords::SetRecord({});
+    g_records.clear();
 }
 
 }  // namespace
@@ -127,6 +220,7 @@ bool Load(const std::string& path) {
     using AddForm = bool(__thiscall*)(void*, Layout::Form*);
     for (size_t i = first; i < g_forms.size(); ++i)
         reinterpret_cast<AddForm>(SkillHost::Routine::AddForm)(handler, g_forms[i]);
+    ReadRecords();
     reinterpret_cast<void(__thiscall*)(void*)>(SkillHost::Routine::LinkForms)(handler);
     std::printf("[host] data set %s: %zu forms added, the forms linked\n", path.c_str(), g_forms.size() - first);
     std::fflush(stdout);
@@ -144,6 +238,7 @@ uint32_t Reload(uint8_t flag) {
 }
 
 const std::vector<SkillForm>& Skills() { return g_skills; }
+const std::vector<Layout::Form*>& Teachers() { return g_teachers; }
 
 void Show() {
     for (const SkillForm& skill : g_skills)
@@ -157,11 +252,14 @@ void ForgetForms() {
     for (Layout::Form* form : g_forms) GameData::UnregisterForm(form);
     g_forms.clear();
     g_skills.clear();
+    g_teachers.clear();
 }
 
 void Reset() {
     g_forms.clear();
     g_skills.clear();
+    g_teachers.clear();
+    g_records.clear();
 }
 
 }  // namespace HostSim::SkillData

@@ -11,6 +11,15 @@
 //                                      (a token's id as the file writes it, relative to FILE);
 //                                      FILE "-": a form with the built-in id LOCALID
 //   marked CODE...                     short codes the other plugin's own table marks as used
+//   book FILE LOCALID BYTE [FLAGS]     a book teaching the skill code BYTE, with the form flags
+//                                      FLAGS; the host's loading of a book then checks its byte
+//   npc FILE LOCALID BYTE LEVEL [FLAGS]  a trainer of the skill code BYTE up to LEVEL
+//   xrdt FILE LOCALID DATA [LENGTH]    an "XRDT" subrecord in the record of the skill FILE LOCALID
+//                                      (FILE "-": the data handler's built-in form of that id):
+//                                      DATA's four bytes, cut or padded with zeros to LENGTH
+//   xrid FILE LOCALID FORMID [LENGTH]  an "XRID" subrecord, FORMID as the file writes it
+// The skill records are read by the host's loader after the forms are added,
+// before the linking.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -33,6 +42,8 @@ void Clear();
 uint32_t Reload(uint8_t flag);
 // The skill forms of the data set now loaded, in the file's order.
 const std::vector<SkillForm>& Skills();
+// Its books and NPCs, in the file's order.
+const std::vector<GameData::Layout::Form*>& Teachers();
 // Prints each of them with its actor-value field.
 void Show();
 // The host no longer knows the data set's forms (the data handler's clearing).

@@ -1,11 +1,11 @@
 #include "fakes/SkillHost.h"
 
 #include <cstring>
-#include <deque>
 
 #include "fakes/GameDataInternals.h"
 #include "fakes/Heap.h"
 #include "fakes/SkillData.h"
+#include "fakes/SkillRecords.h"
 #include "host/GameDataConstants.h"
 
 namespace Layout = HostSim::GameData::Layout;
@@ -21,19 +21,6 @@ constexpr uint32_t kSlotA44458Function = 0x44E700;
 constexpr uint32_t kFormListsOffset = 0x104;  // where the clearing points EBP
 constexpr size_t kSkillTableSlots = 64;
 
-std::deque<uint32_t> g_subrecords;
-
-}  // namespace
-
-uint32_t TakeSubrecord() {
-    if (g_subrecords.empty()) return 0;
-    const uint32_t type = g_subrecords.front();
-    g_subrecords.pop_front();
-    return type;
-}
-
-namespace {
-
 void __thiscall SkillSlot4(Layout::Form* form, uint32_t argument) { Record("TESSkill::Slot4", form, {argument}); }
 
 }  // namespace
@@ -45,8 +32,6 @@ void LayTables() {
     table[0xD8 / 4] = reinterpret_cast<void*>(kHostEditorIDSetter);
     *reinterpret_cast<uint32_t*>(kSlotA44458) = kSlotA44458Function;
 }
-
-void SetSubrecords(const std::vector<uint32_t>& types) { g_subrecords.assign(types.begin(), types.end()); }
 
 }  // namespace HostSim::SkillHost
 
@@ -95,11 +80,15 @@ void __cdecl HostFake_TESAIForm_ClearList(Layout::AIForm* ai) {
 void __cdecl HostFake_Slot_A44458(void* object) { Record("Slot A44458", object, {}); }
 
 // Skill records and names.
-void __cdecl HostFake_TESSkill_SaveSubrecords(Layout::Skill* skill) { Record("TESSkill::SaveSubrecords", skill, {}); }
+// The host's own subrecords of a skill record: its actor value.
+void __cdecl HostFake_TESSkill_SaveSubrecords(Layout::Skill* skill) {
+    Record("TESSkill::SaveSubrecords", skill, {});
+    HostSim::SkillRecords::Write(HostSim::SkillRecords::TypeOf("INDX"), &skill->actorValue, 4);
+}
 void __cdecl HostFake_TESSkill_ReadENAM(Layout::Skill* skill) { Record("TESSkill::ReadENAM", skill, {}); }
 uint32_t __cdecl HostFake_ModFile_NextSubrecord(Layout::ModFile* file) {
     Record("ModFile::NextSubrecord", nullptr, {Word(file)});
-    return HostSim::SkillHost::TakeSubrecord();
+    return HostSim::SkillRecords::TakeSubrecord();
 }
 const char* __cdecl HostFake_ActorValue_Description(uint32_t actorValue) {
     Record("ActorValue::Description", nullptr, {actorValue});

@@ -162,7 +162,8 @@ HOST_ROUTINE(0x468170)
     ret
 
 /* TESAIForm::GetTrainingSkill and SetTrainingSkill (ECX the AI form): the host's
-   getter and setter, whose rest is the simulator's. */
+   getter and setter, whose rest is the simulator's: the getter answers a built-in
+   skill's code 0..20 as its actor value 12 + code, the setter stores 12..32 as 0..20. */
 HOST_ROUTINE(0x468250)
     .globl _HostFake_TESAIForm_GetTrainingSkill
 _HostFake_TESAIForm_GetTrainingSkill:
@@ -192,10 +193,14 @@ HOST_AT(0x4B52BF)
     pop esi
     ret
 
-/* TESObjectBOOK: the skill it teaches (ECX the book), its byte as it stands. */
+/* TESObjectBOOK: the skill it teaches (ECX the book): its byte, a built-in
+   skill's code 0..20 as the actor value 12 + code that the host's callers take. */
 HOST_ROUTINE(0x4B52D0)
     .byte 0x0F, 0xB6, 0x81, 0x89, 0x00, 0x00, 0x00  /* movzx eax, byte ptr [ecx+89h] */
-    ret
+    cmp eax, 20
+    ja 1f
+    add eax, 12
+1:  ret
 
 /* A book loaded (ECX the book): the host's own check of the taught skill from
    0x4B5401 on, the book in EAX: a byte above 20 that is not 0xFF becomes 0xFF. */
@@ -1802,5 +1807,7 @@ HOST_ROUTINE(0x66C220)
 
 /* The host's own setter of a skill form's editor ID: the game keeps none. */
 HOST_ROUTINE(0x6FDFF0)
+    .globl _HostFake_TESForm_SetEditorID
+_HostFake_TESForm_SetEditorID:
     mov al, 1
     ret 4

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "fakes/GameData.h"
+#include "fakes/SkillRecords.h"
 #include "harness/SiteHarness.h"
 #include "host/GameDataConstants.h"
 #include "model/ActorValue.h"
@@ -190,7 +191,10 @@ TEST_F(GameDataModel, EachHostFunctionThroughTheModel) {
     answer.skillValue = 77;
     answer.seenState = 4;
     answer.allowsWorldMap = true;
-    answer.chunkData = {1, 2, 3, 4};
+    const std::vector<uint8_t> chunkData = {1, 2, 3, 4};
+    HostSim::SkillRecords::SetRecord(HostSim::SkillRecords::Encode({{0x54445258, chunkData}}));  // "XRDT"
+    HostSim::SkillRecords::TakeSubrecord();  // the current one
+    HostSim::SkillRecords::ClearWritten();
     Layout::Player& p = Sim::Player();
     Layout::Book* book = Sim::AddBook("Test.esp", 0x000901, 5);
     Layout::NPC* npc = Sim::AddNPC("Test.esp", 0x000902, ServiceFlag::Training, 6, 70);
@@ -237,7 +241,7 @@ TEST_F(GameDataModel, EachHostFunctionThroughTheModel) {
         {"Actor::QuerySkillValue", Address(&Actor::QuerySkillValue), true, &p, {30}, {30}, 77},
         {"TESAIForm::HasServiceFlags", Address(&TESAIForm::HasServiceFlags), true, &npc->ai, {0x4000}, {0x4000},
          1, 0xFF},
-        {"TESAIForm::GetTrainingSkill", Address(&TESAIForm::GetTrainingSkill), true, &npc->ai, {}, {}, 6, 0xFF},
+        {"TESAIForm::GetTrainingSkill", Address(&TESAIForm::GetTrainingSkill), true, &npc->ai, {}, {}, 18},
         {"TESAIForm::GetTrainingLevel", Address(&TESAIForm::GetTrainingLevel), true, &npc->ai, {}, {}, 70, 0xFF},
         {"TESAIForm::SetTrainingSkill", Address(&TESAIForm::SetTrainingSkill), true, &npc->ai, {9}, {9}},
         {"DataHandler::GetSkill", Address(&DataHandler::GetSkill), true, &Sim::Handler(), {3}, {3},
@@ -247,7 +251,7 @@ TEST_F(GameDataModel, EachHostFunctionThroughTheModel) {
          Word(book)},
         {"TESForm::IsBuiltinFormID", Address(&TESForm::IsBuiltinFormID), false, nullptr, {0x14}, {0x14}, 1, 0xFF},
         {"TESForm::FinishSave", Address(&TESForm::FinishSave), true, book, {}, {}},
-        {"TESObjectBOOK::BaseCall", Address(&TESObjectBOOK::BaseCall), true, book, {5, 6}, {5, 6}},
+        {"TESObjectBOOK::BaseCall", Address(&TESObjectBOOK::BaseCall), true, book, {5, 6}, {5, 6, 5}},
         {"ModFile::ResolveFormID", Address(&ModFile::ResolveFormID), false, nullptr, {Word(&relativeId), Word(file)},
          {Word(&relativeId), Word(file)}},
         {"ModFile::WriteSubrecord", Address(&ModFile::WriteSubrecord), false, nullptr,
@@ -300,7 +304,7 @@ TEST_F(GameDataModel, EachHostFunctionThroughTheModel) {
     ASSERT_EQ(Sim::WrittenSubrecords().size(), 1u);
     EXPECT_EQ(Sim::WrittenSubrecords()[0].type, subrecordType);
     EXPECT_EQ(Sim::WrittenSubrecords()[0].data, (std::vector<uint8_t>{0x01, 0x09, 0x00, 0x01}));
-    EXPECT_EQ(std::vector<uint8_t>(chunk, chunk + 4), answer.chunkData);
+    EXPECT_EQ(std::vector<uint8_t>(chunk, chunk + 4), chunkData);
     EXPECT_EQ(out[2], 3.0f);
     path->~PathLow();
     EXPECT_TRUE(Sim::Problems().empty()) << testing::PrintToString(Sim::Problems());

@@ -19,6 +19,7 @@
 #include "host/GameDataConstants.h"
 #include "model/DataHandler.h"
 #include "model/Player.h"
+#include "model/TESAIForm.h"
 #include "model/TESObjectBOOK.h"
 #include "model/TESSkill.h"
 #include "support/ExtenderMap.h"
@@ -205,6 +206,36 @@ TEST_F(Alone, AnExtraSkillsCellsAndReferences) {
     EXPECT_EQ(std::vector<TESForm*>(extra.references.begin(), extra.references.end()),
               (std::vector<TESForm*>{one, two}));
     // The destructor gives the reference nodes back: the fixture finds the heap balanced.
+}
+
+// The host's own book and trainer functions, as they stand without the component:
+// a code 0..20 answered as the actor value its callers take, other bytes as they
+// stand (0xFF too), and 12..32 stored as 0..20. The model reads the trainer's byte
+// as the host answers it, no wider.
+TEST_F(Alone, TheHostsBookAndTrainerFunctionsTakeCodesAsActorValues) {
+    Sim::Layout::Book* book = Sim::AddBook("Oblivion.esm", 0x000A06, 0);
+    Sim::Layout::NPC* npc = Sim::AddNPC("Oblivion.esm", 0x000B06, ServiceFlag::Training, 0, 50);
+    auto* ai = As<::TESAIForm>(&npc->ai);
+    auto bookGetter = reinterpret_cast<uint32_t(__thiscall*)(void*)>(0x4B52D0);
+    struct Get {
+        uint8_t byte;
+        uint32_t value;
+    } gets[] = {{0, 12}, {2, 14}, {20, 32}, {21, 21}, {0x60, 0x60}, {0xFF, 0xFF}};
+    for (const Get& g : gets) {
+        SCOPED_TRACE(int(g.byte));
+        book->skill = g.byte;
+        npc->ai.trainingSkill = g.byte;
+        EXPECT_EQ(bookGetter(book), g.value);
+        EXPECT_EQ(ai->GetTrainingSkill(), g.value);
+    }
+    struct Set {
+        uint32_t value;
+        uint8_t byte;
+    } sets[] = {{12, 0}, {32, 20}, {11, 11}, {33, 33}, {0x60, 0x60}, {0xFFFFFFFF, 0xFF}};
+    for (const Set& c : sets) {
+        ai->SetTrainingSkill(c.value);
+        EXPECT_EQ(npc->ai.trainingSkill, c.byte) << c.value;
+    }
 }
 
 }  // namespace

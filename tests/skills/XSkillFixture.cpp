@@ -6,11 +6,14 @@
 
 #include "ExtraSkills.h"
 #include "ShortCodeHooks.h"
+#include "SkillReferences.h"
 #include "XSkillHooks.h"
 #include "XSkillsInit.h"
 #include "commands/Registration.h"
 #include "extender/CoSave.h"
+#include "extender/Messaging.h"
 #include "harness/ScratchCode.h"
+#include "patch/HookSite.h"
 #include "patch/PatchTable.h"
 #include "support/ExtenderMap.h"
 #include "support/Files.h"
@@ -46,6 +49,7 @@ bool g_started = false;
 void StartTheComponent() {
     auto* extender = new ExtenderMap;  // for the life of the process, as the extender's
     extender->map.serialization = HostSim::CoSave::Interface();
+    extender->map.messaging = HostSim::Messaging::Interface();
     FakeExtender::StartPlugin(ExeFolder() + "\\Ovarix.dll");
     const HMODULE peer = GetModuleHandleA("Ovarix.dll");
     const auto base = reinterpret_cast<uintptr_t>(peer);
@@ -78,16 +82,35 @@ void Fixture::SetUp() {
         g_started = true;
     }
     Sim::ClearCalls();
+    ZEL::Patch::WriteNops(kCaller, 0x100);
     log_.Clear();
 }
 
 void Fixture::TearDown() {
-    if (!ZEL::XSkills::ExtraSkillMap().empty() || !ZEL::XSkills::ExtraSkillList().Empty()) HostSim::SkillData::Clear();
+    if (!ZEL::XSkills::ExtraSkillMap().empty() || !ZEL::XSkills::ExtraSkillList().Empty() ||
+        !ZEL::XSkills::TESSkillEx::RefRecordMap().empty())
+        HostSim::SkillData::Clear();
     if (HMODULE peer = Peer()) std::memset(reinterpret_cast<uint8_t*>(peer) + kPeerTokenMap, 0, 0x400);
     HostTreeTest::TearDown();
 }
 
 const StartRecord& Fixture::StartUp() { return g_start; }
+
+HostSim::Harness::Exit Fixture::Run(uint32_t start, const HostSim::Harness::Entry& entry,
+                                    const std::vector<uint32_t>& stops) {
+    HostSim::Harness::Exit out = HostSim::Harness::RunSite(start, entry, stops, 12);
+    EXPECT_TRUE(out.caught) << out.Describe();
+    return out;
+}
+
+HostSim::Harness::Exit Fixture::CallFrom(uint32_t function, uint32_t ecx, const std::vector<uint32_t>& args,
+                                         HostSim::Harness::Entry entry) {
+    ScratchCode::Asm code = ScratchCode::At(kCaller);
+    for (auto it = args.rbegin(); it != args.rend(); ++it) code({0x68}).Dword(*it);  // push imm32
+    code.MovEcx(ecx).Call(function);
+    code.Lay();
+    return Run(kCaller, entry, {code.Here()});
+}
 
 HMODULE Fixture::Peer() { return GetModuleHandleA("Ovarix.dll"); }
 

@@ -13,6 +13,7 @@
 
 #include "fakes/GameData.h"
 #include "fakes/SkillData.h"
+#include "harness/SiteHarness.h"
 #include "foundation/TileTestSupport.h"
 #include "model/TESSkill.h"
 #include "support/LogCapture.h"
@@ -20,6 +21,9 @@
 namespace XSkillTest {
 
 namespace Sim = HostSim::GameData;
+
+// Callers laid by the tests: host code that calls a host function and is caught after the call.
+constexpr uint32_t kCaller = 0x405000;
 
 // What the first test of the process saw the start-up do.
 struct StartRecord {
@@ -45,6 +49,13 @@ protected:
     std::string LastLinkingLine(const TESSkill* skill) const;
     bool Logged(const std::string& line) const;
     static HMODULE Peer();
+
+    // Host code run from `start` until one of the stops, which it must reach.
+    static HostSim::Harness::Exit Run(uint32_t start, const HostSim::Harness::Entry& entry,
+                                      const std::vector<uint32_t>& stops);
+    // Calls `function` from host code with ECX and the arguments; caught on its return.
+    static HostSim::Harness::Exit CallFrom(uint32_t function, uint32_t ecx, const std::vector<uint32_t>& args,
+                                           HostSim::Harness::Entry entry = {});
 
     static const StartRecord& StartUp();
 

@@ -21,6 +21,7 @@
 #include "commands/CommandRecords.h"
 #include "extender/CommandTable.h"
 #include "fakes/SkillHost.h"
+#include "fakes/SkillRecords.h"
 #include "harness/ScratchCode.h"
 #include "harness/SiteHarness.h"
 #include "host/GameAddresses.h"
@@ -41,8 +42,7 @@ using ZEL::Patch::Row;
 namespace Sim = HostSim::GameData;
 namespace XS = ZEL::XSkills;
 
-// Callers laid by the tests: host code that calls a patched function and is caught after the call.
-constexpr uint32_t kCaller = 0x405000;
+using XSkillTest::kCaller;
 
 const char kOneSkill[] =
     "file Skills.esp Oblivion.esm \"Extra Values.esp\"\n"
@@ -106,20 +106,6 @@ protected:
         Fixture::SetUp();
         g_seen = Seen{};
         g_answer = nullptr;
-        ZEL::Patch::WriteNops(kCaller, 0x100);
-    }
-    static Exit Run(uint32_t start, const Entry& entry, const std::vector<uint32_t>& stops) {
-        Exit out = RunSite(start, entry, stops, 12);
-        EXPECT_TRUE(out.caught) << out.Describe();
-        return out;
-    }
-    // Calls `function` from host code with ECX and the arguments; caught on its return.
-    static Exit CallFrom(uint32_t function, uint32_t ecx, const std::vector<uint32_t>& args, Entry entry = {}) {
-        ScratchCode::Asm code = At(kCaller);
-        for (auto it = args.rbegin(); it != args.rend(); ++it) code({0x68}).Dword(*it);  // push imm32
-        code.MovEcx(ecx).Call(function);
-        code.Lay();
-        return Run(kCaller, entry, {code.Here()});
     }
 };
 
@@ -333,7 +319,8 @@ TEST_F(Rows, ReplacedHostFunctionsAreEnteredByTheHostsCalls) {
     Sim::Layout::NPC* npc = Sim::AddNPC("Oblivion.esm", 0x000B30, ServiceFlag::Training, 3, 40);
     void* ai = &npc->ai;
     void* skill = Skill("SmithingSkill");
-    HostSim::SkillHost::SetSubrecords({0x4D414E45, 0x44495258});  // "ENAM", "XRID"
+    HostSim::SkillRecords::SetRecord(
+        HostSim::SkillRecords::Encode({{0x4D414E45, {}}, {0x44495258, {0x01, 0x0A, 0x00, 0x02}}}));  // "ENAM", "XRID"
     struct Case {
         const char* what;
         uint32_t function;
@@ -347,12 +334,12 @@ TEST_F(Rows, ReplacedHostFunctionsAreEnteredByTheHostsCalls) {
         {"a book's taught skill", 0x4B52D0, book, {}, 0, "", nullptr, kSmithing},
         {"a book's save", 0x4B52A0, book, {}, 0, "TESObjectBOOK::BaseCall", nullptr, 0xCCCCCCCC},
         {"a book's check of its skill", 0x4B53F0, book, {}, 0, "", nullptr, 0xCCCCCCCC},
-        {"a trainer's skill", 0x468250, ai, {}, 0, "", "TESAIForm::GetTrainingSkill", 0xFFFFFFFF},
+        {"a trainer's skill", 0x468250, ai, {}, 0, "", "TESAIForm::GetTrainingSkill", 15},
         {"a trainer's skill set", 0x4684C0, ai, {0x60}, 0, "", "TESAIForm::SetTrainingSkill", 0xCCCCCCCC},
         {"the AI form's list emptied", 0x468170, ai, {}, 0, "", "TESAIForm::ClearList", 0xCCCCCCCC},
         {"a skill record's save", 0x52E730, skill, {}, 0, "TESForm::FinishSave", nullptr, 0xCCCCCCCC},
         {"a skill record's read", 0x52E850, skill, {0x5A5A}, 0, "TESSkill::ReadENAM", nullptr, 0xCCCCCCCC},
-        {"a skill's name", 0x52EA90, skill, {}, 0, "", "ActorValue::GetName", 0xCCCCCCCC},
+        {"a skill's name", 0x52EA90, skill, {}, 0, "ActorValue::GetName", "ActorValue::Description", 0xCCCCCCCC},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
