@@ -167,6 +167,8 @@ inline constexpr Entry kGame[] = {
     {Function, nullptr, 0x68AFB0, "PathLow::Slot9"},
     {Function, "PathLow::SetUp", 0x68B030},
     {Function, "Player::GetCurrentCell", 0x6ECC80},
+    // the host's own editor-ID setter, which the skill forms' table slot holds
+    {Function, nullptr, 0x6FDFF0, "TESForm::SetEditorID"},
     // the render object's update, called with (0.0, 1)
     {Function, nullptr, 0x707370, "RenderObject::Update"},
     // the rotation-matrix builder, called on a zeroed 3x3 matrix with the angle
