@@ -310,8 +310,13 @@ TEST_F(TileMotion, ThePauseModesAgainstThePauseByteAndMenuMode) {
             HostSim::UI::SetHostPaused(states[i].paused);
             HostSim::UI::SetMenuMode(states[i].menuMode);
             EXPECT_EQ(Hooks::ActionClockRuns(&record), c.runs[i]);
+            // The record is in ESI, where the displaced load reads it; ECX holds
+            // another, whose mode would give the other answer.
+            ActionRecord decoy{};
+            decoy.modeWord = c.mode == 0 ? 2 : 0;
             Entry entry;
-            entry.regs.ecx = entry.regs.esi = Word(&record);
+            entry.regs.esi = Word(&record);
+            entry.regs.ecx = Word(&decoy);
             entry.x87 = {7.0};  // what the host had below stays
             Exit out = RunSite(0x583C41, entry, {0x583C4A});
             ASSERT_TRUE(out.caught) << out.Describe();
@@ -365,7 +370,7 @@ TEST_F(TileMotion, SiteTwoLeavesARunningClockBitForBitAsTheHostsAdd) {
         record.elapsed = clocks[i];
         *Host::UIManager::FrameTime = frames[i];
         Entry entry;
-        entry.regs = {.eax = 0xA0A0, .ecx = Word(&record), .edx = 0xD0D0, .ebx = 0xB0B0, .esi = Word(&record)};
+        entry.regs = {.eax = 0xA0A0, .ecx = 0xC1C1, .edx = 0xD0D0, .ebx = 0xB0B0, .esi = Word(&record)};
         entry.eflags = 0x202 | HostSim::Harness::kCF | HostSim::Harness::kZF;
         Exit host = RunOriginal(original, entry);
         Exit out = RunSite(0x583C41, entry, {0x583C4A});
