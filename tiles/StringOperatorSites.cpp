@@ -30,10 +30,11 @@ Tile::Value* ValueOf(const HookContext& context) { return At<Tile::Value>(contex
 }  // namespace
 
 void BeginValueEvaluationAtSite(HookContext& context) {
-    BeginValueEvaluation(ValueOf(context));
-    if (!Evaluation().stack) return;  // no operators: nothing is kept
+    Tile::Value* value = ValueOf(context);
+    if (!HasOperators(value)) return;  // no operators: nothing is kept
     CaptureHostFrame(reinterpret_cast<void*>(context.SiteEsp() + kGroupList), Reg<float>(context.ebx),
                      &context.StackFloat(kOperandNumber / 4));
+    BeginValueEvaluation(value);
 }
 
 void LoadOperatorCode(HookContext& context) {

@@ -534,4 +534,44 @@ TEST_F(StringOperators, ATextTileIsMarkedOnlyWhenItsStringChanges) {
     EXPECT_EQ(image->changeFlags, 0x20u);
 }
 
+// The host heap refusing a block the string operators need, one at a time, in an
+// evaluation with a group: the string operators leave that value to the host, so
+// its text stays as it was, nothing of theirs stays behind, and the next evaluation
+// computes the text again.
+TEST_F(StringOperators, ARefusingHeapLeavesTheTextAsItWasAndNothingBehind) {
+    Install();
+    Tile* r = Read("<rect name=\"r\"><user0>Iron Sword</user0><user5>B</user5><user2><copy src=\"me()\" "
+                   "trait=\"user0\"/><append><copy src=\"me()\" trait=\"user5\"/><append>zz</append></append></user2>"
+                   "</rect>");
+    ASSERT_NE(r, nullptr);
+    const uint32_t user2 = TileTrait::User0 + 2;
+    ASSERT_EQ(Text(r, user2), "Iron SwordBzz");
+    // Sizes: the stack 16 bytes, a string record 8, a list node 12; the texts here are never so long.
+    struct Case {
+        const char* name;
+        uint32_t size;
+        int nth;
+    } cases[] = {
+        {"the stack", 16, 1},         {"the saved copy", 8, 1}, {"the working text", 8, 2},
+        {"a group's saved text", 8, 3}, {"a group's node", 12, 1}, {"a group's result", 8, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const size_t live = HostSim::Heap::LiveBlocks();
+        HostSim::Heap::FailAllocationOfSize(c.size, c.nth);
+        Sim::SetValue(r, TileTrait::User0, "Steel");  // user2 reads it: evaluated again
+        HostSim::Heap::FailAllocationOfSize(c.size, 0);
+        EXPECT_EQ(Text(r, user2), "Iron SwordBzz") << "the text as before";
+        EXPECT_EQ(HostSim::Heap::LiveBlocks(), live);
+        EXPECT_TRUE(HostSim::Heap::Errors().empty()) << ::testing::PrintToString(HostSim::Heap::Errors());
+        EXPECT_EQ(Hooks::Evaluation().stack, nullptr);
+        EXPECT_EQ(Hooks::Evaluation().savedCopy, nullptr);
+        EXPECT_EQ(Hooks::Evaluation().workingText, nullptr);
+        EXPECT_EQ(Hooks::Evaluation().pendingOperand, nullptr);
+        EXPECT_EQ(Hooks::Evaluation().groupList, nullptr);
+        Sim::SetValue(r, TileTrait::User0, "Iron Sword");
+        EXPECT_EQ(Text(r, user2), "Iron SwordBzz") << "computed again";
+    }
+}
+
 }  // namespace
