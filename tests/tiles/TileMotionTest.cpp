@@ -85,9 +85,11 @@ float LoopedDegrees(float d) {
 
 TEST(RotationAngle, IsReducedInOneStepWithTheLoopsResults) {
     const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
     struct Case {
         double degrees, expected;
     } cases[] = {
+        {nan, 0},      {-nan, 0},
         {370, 10},     {-30, 330},         {720, 360},     {360, 360},  {-360, 0},    {0, 0},
         {10, 10},      {1080.5, 0.5},      {-0.25, 359.75}, {-720, 0},  {123456.75, 336.75},
         {1e8, 280},    {-1e8, 80},         {1e10, 280},    {inf, 0},    {-inf, 0},
@@ -116,6 +118,9 @@ TEST_F(TileMotion, ARotationReachesTheDrawingWithItsAngleAndPivot) {
         {1, 1, 0, 0, 1, 0, -100},       {2, 2, 0, 0, 2, 100, -100},    {3, 3, 0, 0, 3, 200, -100},
         {0, 0, 0, 0, 0, 100, -50},      {10, 10, 0, 0, 10, 100, -50},  {5, 5.9f, 0, 0, 5, 100, -50},
         {-360, 1, 3, -4, 0, 3, -104},   {15, 9, -20, 7.5f, 15, 180, 7.5f},
+        // Neither a number nor finite: no turn at all.
+        {std::numeric_limits<float>::quiet_NaN(), 5, 0, 0, 0, 100, -50},
+        {std::numeric_limits<float>::infinity(), 5, 0, 0, 0, 100, -50},
     };
     uint32_t updates = 0;
     for (const Case& c : cases) {
