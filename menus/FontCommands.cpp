@@ -27,10 +27,10 @@ void GetLoadedFonts(const CommandArgs& args) {
     ArrayElementMap fonts;
     const uint32_t count = FontManagerWrapper::GetLoadedFonts(FontManager::GetSingleton(), mode, fonts);
     if (HostConsole::IsActive()) HostConsole::Print("GetLoadedFonts >> %d loaded fonts", static_cast<int>(count));
+    // A failed creation still hands its id 0 to the assignment, whose failure is told too.
     OBSEArray* map = PluginCore::Arrays::CreateStringMap(fonts, static_cast<Script*>(args.script));
-    if (!map)
-        HostConsole::Print("GetLoadedFonts >> Couldn't create array");
-    else if (!PluginCore::Arrays::AssignCommandResult(map, args.result))
+    if (!map) HostConsole::Print("GetLoadedFonts >> Couldn't create array");
+    if (!PluginCore::Arrays::AssignCommandResult(map, args.result))
         HostConsole::Print("GetLoadedFonts >> Couldn't assign array to command result.");
 }
 

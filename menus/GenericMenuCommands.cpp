@@ -15,7 +15,7 @@ using PluginCore::Commands::CommandArgs;
 // whole, and the script data gives a text at most 0xFFFF characters, so the buffer
 // it copies into is that large, and the path is cut where the 16384 bytes end.
 constexpr size_t kPathBuffer = 16384;
-constexpr size_t kExtractBuffer = 0x10000;
+constexpr size_t kExtractBuffer = PluginCore::Commands::kTextArgumentSize;
 
 // The calling references that have had the current click; made on first use.
 std::set<uint32_t>& CallerSet() {

@@ -10,7 +10,7 @@ using PluginCore::Commands::CommandArgs;
 
 // The event name goes into a zero-filled buffer as large as any text a script
 // line can hold, so that no name overruns it; one this long names no event.
-constexpr size_t kEventNameBuffer = 16384;
+constexpr size_t kEventNameBuffer = PluginCore::Commands::kTextArgumentSize;
 
 // The handler a command line describes; false when the line is refused.
 bool ExtractHandler(const CommandArgs& args, char* eventName, MenuEventHandler& handler) {

@@ -57,7 +57,8 @@ __attribute__((naked)) void AddFrameTime() {
 }  // namespace
 
 void AdvanceActionClock(Patch::HookContext& context) {
-    const auto* record = reinterpret_cast<const ActionRecord*>(static_cast<uintptr_t>(context.ecx));
+    // The record is where the replayed load reads the clock: ESI.
+    const auto* record = reinterpret_cast<const ActionRecord*>(static_cast<uintptr_t>(context.esi));
     // The row loads the clock; a running one goes through the host's add.
     if (ActionClockRuns(record)) context.next = reinterpret_cast<uint32_t>(&AddFrameTime);
 }

@@ -28,6 +28,11 @@ struct EvaluationState {
 
 EvaluationState& Evaluation();
 
+// The host heap refused a text the string operators need: they leave the rest of
+// this value to the host. The value's text is as it was at the start, and every
+// text of the evaluation is freed; the host's frame stays captured for its numbers.
+void AbandonEvaluation();
+
 // Host-heap strings of the evaluation.
 BSStringT* NewString(const char* text);
 BSStringT* CopyOf(const BSStringT& text);

@@ -13,15 +13,16 @@ OperatorStringStack::~OperatorStringStack() {
     // Then the base classes' destructors put back their tables: the object ends on the base's.
 }
 
-void OperatorStringStack::AddHead(BSStringT* text) {
+bool OperatorStringStack::AddHead(BSStringT* text) {
     Node* node = AllocateNode();
-    if (!node) return;
+    if (!node) return false;
     node->data = text;
     node->previous = nullptr;
     node->next = m_pkHead;
     (m_pkHead ? m_pkHead->previous : m_pkTail) = node;
     m_pkHead = node;
     ++m_uiCount;
+    return true;
 }
 
 BSStringT* OperatorStringStack::RemoveHead() {
@@ -38,7 +39,12 @@ BSStringT* OperatorStringStack::RemoveHead() {
 void OperatorStringStack::Push(Tile::Value* value) {
     EvaluationState& state = Evaluation();
     if (!state.stack || !value) return;
-    state.stack->AddHead(CopyOf(value->text));
+    BSStringT* saved = CopyOf(value->text);
+    if (!saved || !state.stack->AddHead(saved)) {
+        FreeString(saved);
+        AbandonEvaluation();
+        return;
+    }
     value->text.Clear();
 }
 
@@ -47,6 +53,10 @@ bool OperatorStringStack::Pop(BSStringT* valueText) {
     if (!state.stack || !valueText) return true;
     FreeString(state.pendingOperand);
     state.pendingOperand = CopyOf(*valueText);
+    if (!state.pendingOperand) {
+        AbandonEvaluation();
+        return true;
+    }
     if (BSStringT* saved = state.stack->RemoveHead()) {
         valueText->AssignString(*saved);
         FreeString(saved);

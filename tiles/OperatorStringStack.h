@@ -15,7 +15,8 @@ public:
     // Frees the nodes, not the strings they point to.
     ~OperatorStringStack();
 
-    void AddHead(BSStringT* text);
+    // False when the host heap has no node: the text is not kept.
+    bool AddHead(BSStringT* text);
     // The head's text, its node freed; null when empty.
     BSStringT* RemoveHead();
 

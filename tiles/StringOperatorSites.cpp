@@ -30,10 +30,11 @@ Tile::Value* ValueOf(const HookContext& context) { return At<Tile::Value>(contex
 }  // namespace
 
 void BeginValueEvaluationAtSite(HookContext& context) {
-    BeginValueEvaluation(ValueOf(context));
-    if (!Evaluation().stack) return;  // no operators: nothing is kept
+    Tile::Value* value = ValueOf(context);
+    if (!HasOperators(value)) return;  // no operators: nothing is kept
     CaptureHostFrame(reinterpret_cast<void*>(context.SiteEsp() + kGroupList), Reg<float>(context.ebx),
                      &context.StackFloat(kOperandNumber / 4));
+    BeginValueEvaluation(value);
 }
 
 void LoadOperatorCode(HookContext& context) {
@@ -74,13 +75,10 @@ void AddItemOperatorAtSite(HookContext& context) {
     AddItemOperator(Reg<Tile>(context.ebp), context.ebx, Reg<TemplateItem>(context.esi));
 }
 
+// The node itself goes through the host's own replayed code after this.
 void FreeOperator(HookContext& context) {
     auto* node = Reg<Tile::Value::Operator>(context.eax);
     if (node->isString) HostHeap::Free(node->operand);
-    // As the host does before freeing the node.
-    auto* words = reinterpret_cast<uint32_t*>(node);
-    for (size_t word : {0, 1, 2, 4, 5}) words[word] = context.edi;
-    HostHeap::Free(node);
 }
 
 }  // namespace ZEL::Tiles::Hooks

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <new>
+#include <utility>
 
 #include "EvaluationState.h"
 #include "NumberFormat.h"
@@ -72,13 +73,37 @@ void FreeString(BSStringT* text) {
     HostHeap::Free(text);
 }
 
+bool HasOperators(const Tile::Value* value) { return value && value->operators && value->operators->next; }
+
 void BeginValueEvaluation(Tile::Value* value) {
-    if (!value || !value->operators || !value->operators->next) return;
+    if (!HasOperators(value)) return;
     EvaluationState& state = Evaluation();
     state.stack = new OperatorStringStack();
     state.savedCopy = CopyOf(value->text);
     state.valueText = &value->text;
     state.workingText = NewString(nullptr);
+    if (!state.stack || !state.savedCopy || !state.workingText) AbandonEvaluation();
+}
+
+void AbandonEvaluation() {
+    EvaluationState& state = Evaluation();
+    if (state.stack) {
+        while (BSStringT* saved = state.stack->RemoveHead()) FreeString(saved);
+        state.stack->vtable->deletingDestructor(state.stack, 1);
+    }
+    // The saved copy's buffer becomes the value's text again, with no allocation.
+    if (state.savedCopy && state.valueText) {
+        std::swap(state.savedCopy->data, state.valueText->data);
+        std::swap(state.savedCopy->length, state.valueText->length);
+        std::swap(state.savedCopy->capacity, state.valueText->capacity);
+    }
+    FreeString(state.savedCopy);
+    FreeString(state.workingText);
+    FreeString(state.pendingOperand);
+    state.stack = nullptr;
+    state.savedCopy = state.workingText = state.pendingOperand = nullptr;
+    state.valueText = nullptr;
+    state.resultKind = ResultKind::None;
 }
 
 void CaptureHostFrame(void* groupList, float* resultSlot, float* operandNumber) {
@@ -88,11 +113,15 @@ void CaptureHostFrame(void* groupList, float* resultSlot, float* operandNumber) 
     state.operandNumber = operandNumber;
 }
 
-bool SkipsHostEvaluation(uint32_t opcode) { return opcode == TileOperator::Copy || opcode > 2027; }
+bool SkipsHostEvaluation(uint32_t opcode) {
+    // A value whose string evaluation was abandoned is the host's alone.
+    return Evaluation().stack && (opcode == TileOperator::Copy || opcode > 2027);
+}
 
 void LoadOperandString(Tile::Value* value, Tile::Value* source, Tile::Value::Operator* op) {
     EvaluationState& state = Evaluation();
     if (!state.workingText) state.workingText = NewString(nullptr);
+    if (!state.workingText) return;
     BSStringT& working = *state.workingText;
     if (state.pendingOperand) {
         working.AssignString(*state.pendingOperand);
@@ -111,7 +140,7 @@ void LoadOperandString(Tile::Value* value, Tile::Value* source, Tile::Value::Ope
 
 void EvaluateStringOperator(Tile::Value* value, Tile::Value* source, Tile::Value::Operator* op, uint32_t opcode) {
     EvaluationState& state = Evaluation();
-    if (!value || !op || !op->previous || LeftToTheHost(opcode) || !state.stack) return;
+    if (!value || !op || !op->previous || LeftToTheHost(opcode) || !state.stack || !state.workingText) return;
     auto load = [&]() -> BSStringT& {
         LoadOperandString(value, source, op);
         return *state.workingText;
@@ -197,23 +226,26 @@ bool HasStringChanged(Tile::Value* value) {
 
 void FinishValueUpdate(Tile::Value* value) {
     EvaluationState& state = Evaluation();
-    // Only an evaluation that started has groups or texts to drain.
-    if (state.stack) {
-        if (auto* groups = static_cast<NumberList*>(state.groupList)) {
-            while (NumberList::Node* node = groups->m_pkHead) {
-                groups->m_pkHead = node->next;
-                (node->next ? node->next->previous : groups->m_pkTail) = nullptr;
-                --groups->m_uiCount;
-                if (state.resultSlot) *state.resultSlot = node->data;
-                groups->FreeNode(node);
-            }
-        }
-        while (BSStringT* saved = state.stack->RemoveHead()) {
-            if (state.valueText) state.valueText->AssignString(*saved);
-            FreeString(saved);
+    // The host's numbers of groups left open, captured at the start of a value
+    // with operators (also when its texts were left to the host).
+    if (auto* groups = static_cast<NumberList*>(state.groupList)) {
+        while (NumberList::Node* node = groups->m_pkHead) {
+            groups->m_pkHead = node->next;
+            (node->next ? node->next->previous : groups->m_pkTail) = nullptr;
+            --groups->m_uiCount;
+            if (state.resultSlot) *state.resultSlot = node->data;
+            groups->FreeNode(node);
         }
     }
-    if (!value || !value->operators || !value->operators->next) return;
+    if (!state.stack) {
+        CaptureHostFrame(nullptr, nullptr, nullptr);
+        return;  // no string evaluation runs for this value
+    }
+    while (BSStringT* saved = state.stack->RemoveHead()) {
+        if (state.valueText) state.valueText->AssignString(*saved);
+        FreeString(saved);
+    }
+    if (!HasOperators(value)) return;
     Tile* tile = value->owner;
     const uint32_t type = tile ? tile->GetTypeID() : 0;
     if (value->traitID == TileTrait::String && type == TileType::Text && HasStringChanged(value))

@@ -15,7 +15,10 @@ namespace StringOpcode {
 constexpr uint32_t Append = 2028, Prepend = 2029, Cmp = 2030, Incl = 2031, ToString = 2032, Length = 2033;
 }  // namespace StringOpcode
 
-// The evaluation's start: its state made when the value has operators.
+// A value's chain holds operators behind its head node.
+bool HasOperators(const Tile::Value* value);
+// The evaluation's start: its state made when the value has operators; when the
+// host heap refuses any of it, nothing is kept and the value is the host's alone.
 void BeginValueEvaluation(Tile::Value* value);
 // The host's frame captured with the start (group list, result slot, operand number).
 void CaptureHostFrame(void* groupList, float* resultSlot, float* operandNumber);

@@ -30,6 +30,11 @@ Tile* __thiscall XMLParseTilesExEntry(Tile* self, Tile::Template* source) { retu
 
 const void* Fn(const void* function) { return function; }
 
+// Byte i of a displaced rel32 operand that ends at `end` and reaches `target`.
+constexpr uint8_t RelativeByte(uint32_t end, uint32_t target, int i) {
+    return static_cast<uint8_t>((target - end) >> (8 * i));
+}
+
 const Row kParser[] = {
     // The host's push 14h ; call Heap::Allocate for a running action's record: ours, of 24 bytes.
     {.site = Host::TileAction::AllocateRecord, .function = Fn(reinterpret_cast<const void*>(&AllocActionRecordStub)),
@@ -81,8 +86,13 @@ const Row kOperators[] = {
     {.site = 0x58D0F8, .handler = AddItemOperatorAtSite, .continuation = 0x58D1A0, .room = 8},
     // The host's mov ebp, [edx+0Ch] ; fld dword [edx+8] ; xor edi, edi, the code read as 16 bits.
     {.site = 0x58BFBC, .handler = LoadOperatorCode, .continuation = 0x58BFC4, .x87 = true, .room = 8},
-    // The host's clearing of the node and its call of Heap::Free are the handler's.
-    {.site = 0x589C27, .handler = FreeOperator, .continuation = 0x589C3B, .room = 20},
+    // A text operand freed first; then the host's five stores over the node, push eax
+    // and its cdecl call of Heap::Free, which leaves the word pushed for the frame to drop.
+    {.site = 0x589C27, .handler = FreeOperator, .continuation = 0x589C3B,
+     .replay = {0x89, 0x38, 0x89, 0x78, 0x04, 0x89, 0x78, 0x08, 0x89, 0x78, 0x10, 0x89, 0x78, 0x14, 0x50, 0xE8,
+                RelativeByte(0x589C3B, Host::Heap::Free.address, 0), RelativeByte(0x589C3B, Host::Heap::Free.address, 1),
+                RelativeByte(0x589C3B, Host::Heap::Free.address, 2), RelativeByte(0x589C3B, Host::Heap::Free.address, 3)},
+     .room = 20},
 };
 
 // The reference switch: every branch continues at 0x58B972 with the tile in EBX.

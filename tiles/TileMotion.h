@@ -34,7 +34,7 @@ struct PivotPoint {
 };
 PivotPoint PivotOf(float pivot, float width, float height);
 
-// The sites: 33 (tile in ECX, trait in ESI), 32 (tile in ESI), 2 (the record in ECX).
+// The sites: 33 (tile in ECX, trait in ESI), 32 (tile in ESI), 2 (the record in ESI).
 void OnTraitChangedAtSite(Patch::HookContext& context);
 void ApplyPendingRotationAtSite(Patch::HookContext& context);
 void AdvanceActionClock(Patch::HookContext& context);

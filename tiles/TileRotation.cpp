@@ -30,9 +30,9 @@ constexpr int kCentre = 5;
 
 // One exact remainder in place of taking 360 off (or adding it) until the angle
 // is in range: the same results, but an infinite angle, or one so large that 360
-// no longer changes it, would never leave such a loop.
+// no longer changes it, would never leave such a loop. Not a number turns nothing.
 double NormalizedDegrees(double degrees) {
-    if (std::isinf(degrees)) return 0.0;
+    if (!std::isfinite(degrees)) return 0.0;
     if (degrees > 360.0) {
         const double rest = std::fmod(degrees, 360.0);
         return rest == 0.0 ? 360.0 : rest;

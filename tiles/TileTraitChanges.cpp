@@ -41,7 +41,8 @@ void OnTraitChangedAtSite(Patch::HookContext& context) {
 }
 
 void UpdateRatio() {
-    Tile* root = UIManager::GetSingleton()->menuRoot;
+    UIManager* ui = UIManager::GetSingleton();
+    Tile* root = ui ? ui->menuRoot : nullptr;
     if (!root) return;  // nothing to write into before the host made it
     const double ratio = static_cast<double>(UIManager::GetUIHeight()) / UIManager::GetUIWidth();
     root->SetFloat(TileTrait::Ratio, static_cast<float>(ratio));

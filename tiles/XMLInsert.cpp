@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "log/ModuleLog.h"
 #include "model/Tile.h"
@@ -27,6 +28,19 @@ const std::string& TemporaryPath() {
 }
 
 bool NamesPrefab(const char* text, size_t length) { return length >= 4 && std::strcmp(text + length - 4, ".xml") == 0; }
+
+// A script's prefab name may name subfolders, but never a way out of the prefab
+// folder: no ".." component, no drive (nor any other colon) and no root.
+bool StaysInPrefabFolder(std::string_view name) {
+    if (name.empty() || name.front() == '\\' || name.front() == '/' || name.find(':') != std::string_view::npos)
+        return false;
+    while (!name.empty()) {
+        const size_t end = name.find_first_of("\\/");
+        if (name.substr(0, end) == "..") return false;
+        name = end == std::string_view::npos ? std::string_view() : name.substr(end + 1);
+    }
+    return true;
+}
 
 enum class Written { Nothing, Content, Failed };
 
@@ -57,6 +71,11 @@ void DeleteTemporaryFile() {
 
 bool InsertXML(Tile* target, const char* xmlOrFile, bool skipPlaceholder) {
     if (!target || !xmlOrFile) return false;
+    if (NamesPrefab(xmlOrFile, std::strlen(xmlOrFile)) && !StaysInPrefabFolder(xmlOrFile)) {
+        LOG(LogLevel::Error, kFunction, "Tile::XMLInsert >> Refused the prefab '%s': it leaves the prefab folder",
+            xmlOrFile);
+        return false;
+    }
     bool inserted = false;
     switch (WriteTemporaryFile(xmlOrFile, skipPlaceholder)) {
         case Written::Failed:

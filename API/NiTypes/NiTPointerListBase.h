@@ -32,7 +32,8 @@ public:
         HostHeap::Free(node);
     }
 
-    static void* operator new(size_t size) { return HostHeap::Allocate(static_cast<uint32_t>(size)); }
+    // noexcept: a new-expression then checks for null and constructs nothing.
+    static void* operator new(size_t size) noexcept { return HostHeap::Allocate(static_cast<uint32_t>(size)); }
     static void operator delete(void* block) { HostHeap::Delete(block); }
 
     // Slot 0 of a list class's table: that class's destructor, then the host

@@ -25,5 +25,8 @@ constexpr uint32_t NPC = 35;
 constexpr uint32_t kFormatVariables = 20;
 // The buffer the format-string commands extract their text into.
 constexpr size_t kFormatBufferSize = 16384;
+// The extender copies a text argument whole, and a script line's text is at most
+// 0xFFFF characters: a buffer for a plain text argument holds that and its zero.
+constexpr size_t kTextArgumentSize = 0x10000;
 
 }  // namespace PluginCore::Commands

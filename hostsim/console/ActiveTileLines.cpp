@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "console/SimulatorLines.h"
+#include "fakes/TextEditBoxes.h"
 #include "fakes/TileLayout.h"
 #include "fakes/UI.h"
 
@@ -52,7 +53,7 @@ bool CloseMenu(const std::vector<std::string>& words) {
         std::printf("[console error] @closemenu: no open menu of type %u\n", type);
         return true;
     }
-    reinterpret_cast<void(__thiscall*)(void*, uint32_t)>(menu->vtable[0])(menu, 1);
+    TextEditBoxes::DestroyMenu(menu);
     std::printf("[host] menu %u closed and destroyed\n", type);
     return true;
 }

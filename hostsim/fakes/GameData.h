@@ -91,6 +91,8 @@ Layout::ActorValueToken* AddActorValueToken(const std::string& file, uint32_t lo
                                             float group = 2.0f);
 Layout::Worldspace* AddWorldspace(const std::string& file, uint32_t localId, Layout::Worldspace* parent = nullptr,
                                   const char* imagePath = "");
+// A world space whose map data the host does not have: GetMapData answers null.
+void RemoveMapData(const Layout::Worldspace* world);
 Layout::Cell* AddCell(const std::string& file, uint32_t localId, Layout::Worldspace* world, uint8_t flags = 0);
 Layout::Reference* AddReference(const std::string& file, uint32_t localId, Layout::Cell* cell, bool actor = false);
 // Two doors that lead to each other.

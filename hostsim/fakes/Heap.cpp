@@ -1,5 +1,7 @@
 #include "fakes/Heap.h"
 
+#include <windows.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -102,6 +104,15 @@ uint32_t SizeOf(const void* block) {
     auto it = Blocks().find(block);
     return it == Blocks().end() ? 0 : it->second;
 }
+bool ProcessHeapsValid() {
+    HANDLE heaps[256];
+    const DWORD count = GetProcessHeaps(256, heaps);
+    if (count == 0 || count > 256) return false;
+    for (DWORD i = 0; i < count; ++i)
+        if (!HeapValidate(heaps[i], 0, nullptr)) return false;
+    return true;
+}
+
 void Reset() {
     ErrorList().clear();
     g_failures = 0;

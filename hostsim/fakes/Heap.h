@@ -29,4 +29,7 @@ uint32_t SizeOf(const void* block);
 // "SIZE,N" (SIZE decimal or 0x hex): FailAllocationOfSize(SIZE, N); false when malformed.
 bool ParseFailOption(const char* text);
 void Reset();
+// Whether every heap of the process (the C run time's among them) passes the
+// system's check: a program buffer overrun shows here, not only in the host heap.
+bool ProcessHeapsValid();
 }  // namespace HostSim::Heap

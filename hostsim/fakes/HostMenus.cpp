@@ -40,10 +40,7 @@ void Forget(void* menu) { g_made.erase(std::remove(g_made.begin(), g_made.end(),
 void Destroy(void* menu) {
     UI::CloseMenu(menu);
     Forget(menu);
-    if (TextEditBoxes::OwnsBox(static_cast<UI::Layout::Menu*>(menu)->type))
-        TextEditBoxes::DestroyBoxMenu(menu);
-    else
-        reinterpret_cast<void(__thiscall*)(void*, uint32_t)>(static_cast<UI::Layout::Menu*>(menu)->vtable[0])(menu, 1);
+    TextEditBoxes::DestroyMenu(menu);
 }
 
 }  // namespace

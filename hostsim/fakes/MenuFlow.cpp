@@ -144,10 +144,7 @@ std::string Describe() {
 void Reset() {
     for (void* menu : g_made) {
         UI::CloseMenu(menu);
-        if (TextEditBoxes::OwnsBox(static_cast<Menu*>(menu)->type))
-            TextEditBoxes::DestroyBoxMenu(menu);
-        else
-            reinterpret_cast<void(__thiscall*)(void*, uint32_t)>(static_cast<Menu*>(menu)->vtable[0])(menu, 1);
+        TextEditBoxes::DestroyMenu(menu);
     }
     g_made.clear();
     g_menus.clear();

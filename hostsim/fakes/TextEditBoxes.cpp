@@ -112,6 +112,15 @@ void DestroyBoxMenu(void* menu) {
     reinterpret_cast<void(__thiscall*)(void*, uint32_t)>(m->vtable[0])(menu, 1);
 }
 
+void DestroyMenu(void* menu) {
+    if (Find(menu)) {
+        DestroyBoxMenu(menu);
+        return;
+    }
+    auto* m = static_cast<UI::Layout::Menu*>(menu);
+    reinterpret_cast<void(__thiscall*)(void*, uint32_t)>(m->vtable[0])(menu, 1);
+}
+
 Box* BoxOf(void* menu) {
     const BoxMenu* entry = Find(menu);
     if (!entry) return nullptr;

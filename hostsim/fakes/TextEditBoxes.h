@@ -26,6 +26,9 @@ bool OwnsBox(uint32_t menuType);
 void* MakeBoxMenu(uint32_t menuType);
 // Its box goes through the destructor body, then the menu through slot 0.
 void DestroyBoxMenu(void* menu);
+// The host's destruction of any menu: a menu that owns a text-edit box destroys the
+// box first (its host destructor, with what a plugin hooked in it), then itself.
+void DestroyMenu(void* menu);
 Layout::Box* BoxOf(void* menu);
 void* TextTileOf(void* menu);
 

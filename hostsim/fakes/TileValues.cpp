@@ -165,11 +165,10 @@ void __cdecl HostFake_String_Init(String* string, const char* text) {
 void __cdecl HostFake_String_Release(String* string) { ClearText(*string); }
 
 // The rest of Tile::Value::SetString, after the host code at 0x58CA50: the text it
-// hands over (an empty one stands as the placeholder " ").
+// hands over, as it is (an empty one stays empty), and the placeholder flag as
+// the code before it left it.
 void __thiscall HostFake_TileValue_SetString(Value* value, const char* text) {
-    bool empty = !text || !*text || std::strcmp(text, " ") == 0;
-    SetText(value->text, empty ? " " : text);
-    value->placeholder = empty ? 1 : 0;
+    SetText(value->text, text ? text : "");
     value->number = 0.0f;
     value->numeric = 0;
     TraitChanged(value);

@@ -33,6 +33,7 @@ namespace {
 Layout::Manager g_manager;
 float g_uiWidth = 1280.0f, g_uiHeight = 960.0f;
 bool g_menuMode = false;
+bool g_managerAbsent = false;
 std::vector<std::string> g_calls;
 std::vector<Menu*> g_open;
 std::vector<const void*> g_destroyed;
@@ -84,6 +85,7 @@ void SetUISize(float width, float height) {
 }
 void SetMenuMode(bool on) { g_menuMode = on; }
 void SetHostPaused(bool paused) { HostGlobal_TileAction_PausedByte = paused ? 1 : 0; }
+void SetManagerAbsent(bool absent) { g_managerAbsent = absent; }
 Layout::String* TextEditResultString() { return &HostGlobal_TextEditMenu_ResultString; }
 const std::vector<std::string>& Calls() { return g_calls; }
 void Record(const std::string& call) { g_calls.push_back(call); }
@@ -142,6 +144,7 @@ void Reset() {
     g_uiWidth = 1280.0f;
     g_uiHeight = 960.0f;
     g_menuMode = false;
+    g_managerAbsent = false;
     g_calls.clear();
     g_open.clear();
     g_destroyed.clear();
@@ -156,7 +159,7 @@ using namespace HostSim::UI;
 
 extern "C" {
 
-Layout::Manager* __cdecl HostFake_UIManager_GetSingleton(bool, bool) { return &Manager(); }
+Layout::Manager* __cdecl HostFake_UIManager_GetSingleton(bool, bool) { return g_managerAbsent ? nullptr : &Manager(); }
 bool __cdecl HostFake_UIManager_IsMenuMode() { return g_menuMode; }
 float __cdecl HostFake_UIManager_GetUIWidth() { return g_uiWidth; }
 float __cdecl HostFake_UIManager_GetUIHeight() { return g_uiHeight; }

@@ -16,6 +16,8 @@ void SetScreenSize(uint32_t width, uint32_t height);
 void SetUISize(float width, float height);
 void SetMenuMode(bool on);
 void SetHostPaused(bool paused);
+// Whether UIManager::GetSingleton answers null, as before the host made its manager.
+void SetManagerAbsent(bool absent);
 // The host's own string that receives the text-edit menu's text.
 Layout::String* TextEditResultString();
 

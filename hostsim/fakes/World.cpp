@@ -1,5 +1,7 @@
 // The simulator's world: world spaces with their maps, cells, references and
 // doors, and the local map's questions about positions.
+#include <set>
+
 #include "extender/ScriptData.h"
 #include "fakes/GameDataInternals.h"
 
@@ -22,12 +24,16 @@ float g_seenPosition[3] = {};
 // Their map image paths live on the host heap, as the host's strings do, so the
 // program may replace them.
 std::vector<Worldspace*> g_worlds;
+std::set<const Worldspace*> g_withoutMapData;
 }  // namespace
 
 void ResetWorlds() {
     for (Worldspace* world : g_worlds) HostFake_Heap_Free(world->imagePath.data);
     g_worlds.clear();
+    g_withoutMapData.clear();
 }
+
+void RemoveMapData(const Layout::Worldspace* world) { g_withoutMapData.insert(world); }
 
 void RecordSeenPosition(const float* position) {
     for (int i = 0; i < 3; ++i) g_seenPosition[i] = position[i];
@@ -92,7 +98,7 @@ Teleport* __thiscall HostFake_Reference_GetDoorTeleport(Reference* ref) {
 
 MapData* __thiscall HostFake_Worldspace_GetMapData(Worldspace* world) {
     Record("Worldspace::GetMapData", world, {});
-    return &world->map;
+    return g_withoutMapData.count(world) ? nullptr : &world->map;
 }
 
 const char* __thiscall HostFake_Worldspace_GetMapImagePath(Worldspace* world) {

@@ -572,10 +572,11 @@ HOST_AT(0x583B5F)
     ret
 
 /* A running action's clock (the record in ECX, kept in ESI) advanced by the
-   frame time, once per frame. */
+   frame time, once per frame; by the site ECX holds the record's action. */
 HOST_ROUTINE(0x583C30)
     push esi
     mov esi, ecx
+    mov ecx, [esi]
 HOST_AT(0x583C41)
     .byte 0xD9, 0x46, 0x04              /* fld dword [esi+4] */
     .byte 0xD8, 0x05                    /* fadd dword [0xB33E9C] */

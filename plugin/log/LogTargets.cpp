@@ -1,7 +1,10 @@
 #include "log/LogTargets.h"
 
+#include "log/RuleLines.h"
+
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <stdexcept>
 #include <string>
@@ -38,6 +41,10 @@ uint32_t RuleBasedTarget::GetLevelMask(const char* function) {
 }
 
 LogRule* RuleBasedTarget::AddRule(uint32_t type, uint32_t levels, const char* pattern) {
+    // The expression compiler and search recurse with the pattern's length: a longer
+    // one counts as one that does not compile.
+    if (pattern && std::strlen(pattern) > LogRules::kLongestPattern)
+        throw std::regex_error(std::regex_constants::error_complexity);
     auto* rule = new LogRule{static_cast<int32_t>(type), levels, nullptr};
     if (pattern && *pattern) {
         try {
@@ -73,22 +80,21 @@ void RuleBasedTarget::ClearRules() {
 bool RuleBasedTarget::LoadRules(const char* path, const char* section) {
     std::ifstream file(path);
     if (!file.is_open()) return false;
-    static const std::regex header(R"(^\s*\[([^\]]*)\]\s*$)", std::regex::ECMAScript);
-    static const std::regex ruleLine(R"re(^\s*(Print|Block)\s+([FEWMVDA]+)\s+"([^"]*)"\s*$)re", std::regex::ECMAScript);
     bool inSection = false;
     bool found = false;
     std::string line;
-    std::smatch match;
     while (std::getline(file, line)) {
-        if (std::regex_match(line, match, header)) {
-            inSection = match[1].str() == section;
+        std::string_view name;
+        if (LogRules::MatchHeader(line, name)) {
+            inSection = name == std::string_view(section ? section : "");
             found = found || inSection;
         }
-        if (inSection && std::regex_match(line, match, ruleLine)) {
+        LogRules::RuleLine rule;
+        if (inSection && LogRules::MatchRule(line, rule)) {
             uint32_t levels = 0;
-            for (char letter : match[2].str()) levels |= LogLevel::FromLetter(letter);
-            uint32_t type = match[1].str() == "Block" ? LogRule::Block : LogRule::Print;
-            AddRule(type, levels, match[3].str().c_str());  // a bad pattern ends the reading
+            for (char letter : rule.letters) levels |= LogLevel::FromLetter(letter);
+            const uint32_t type = rule.kind == "Block" ? LogRule::Block : LogRule::Print;
+            AddRule(type, levels, std::string(rule.pattern).c_str());  // a bad pattern ends the reading
         }
     }
     return found;

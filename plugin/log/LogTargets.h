@@ -28,7 +28,8 @@ class RuleBasedTarget : public OutputTarget {
 public:
     ~RuleBasedTarget() override;
     uint32_t GetLevelMask(const char* function) override;
-    // Throws std::regex_error when the pattern does not compile; nothing is added then.
+    // Throws std::regex_error when the pattern does not compile, or is longer than
+    // LogRules::kLongestPattern; nothing is added then.
     virtual LogRule* AddRule(uint32_t type, uint32_t levels, const char* pattern);
     virtual void RemoveRule(LogRule* rule);
     virtual void ClearRules();

@@ -278,13 +278,16 @@ TEST_F(TileModelTest, TraitsByName) {
 TEST_F(TileModelTest, GetStringOrEmptyCases) {
     Tile* tile = Make(nullptr, "tile");
     Sim::SetValue(tile, TileTrait::User0, "abc");
-    Sim::SetValue(tile, (TileTrait::User0 + 1), "");  // the host's placeholder " "
+    // The placeholder " " as the tile engine leaves an empty text: the text and the flag.
+    Sim::SetValue(tile, (TileTrait::User0 + 1), " ");
+    *reinterpret_cast<uint8_t*>(static_cast<char*>(Sim::FindValue(tile, TileTrait::User0 + 1)) + 0x1B) = 1;
     Sim::SetValue(tile, (TileTrait::User0 + 2), 5.0f);
-    ASSERT_EQ(Sim::TextOf(tile, (TileTrait::User0 + 1)), " ");
+    Sim::SetValue(tile, (TileTrait::User0 + 4), "");  // the host keeps an empty text empty
     struct Case {
         uint32_t trait;
         const char* expected;
-    } cases[] = {{TileTrait::User0, "abc"}, {(TileTrait::User0 + 1), ""}, {(TileTrait::User0 + 2), ""}, {(TileTrait::User0 + 3), ""}};
+    } cases[] = {{TileTrait::User0, "abc"}, {(TileTrait::User0 + 1), ""}, {(TileTrait::User0 + 2), ""},
+                 {(TileTrait::User0 + 3), ""}, {(TileTrait::User0 + 4), ""}};
     for (const Case& c : cases) {
         const char* text = tile->GetStringOrEmpty(c.trait);
         ASSERT_NE(text, nullptr) << c.trait;

@@ -327,6 +327,7 @@ TEST_F(EventCommands, BadInputIsRefusedAndChangesNothing) {
     DefineScript(0x01000D01, {kInt, kText});
     ASSERT_EQ(Set({Text("OnClick"), Form(0x01000D00), Number(1002)}), 1.0);
     const std::string longName(300, 'x');
+    const std::string longestName(0xFFFF, 'x');  // the longest text a script line holds
     struct Case {
         const char* name;
         std::vector<Argument> args;
@@ -335,6 +336,7 @@ TEST_F(EventCommands, BadInputIsRefusedAndChangesNothing) {
         {"Update", {Text("Update"), Form(0x01000D00), Number(1002)}},
         {"no name", {Text(""), Form(0x01000D00), Number(1002)}},
         {"a 300-character name", {Text(longName), Form(0x01000D00), Number(1002)}},
+        {"a 0xFFFF-character name", {Text(longestName), Form(0x01000D00), Number(1002)}},
         {"a form that is no script", {Text("OnClick"), Form(kPlainForm), Number(1002)}},
         {"a form that does not exist", {Text("OnClick"), Form(0x0BADF00D), Number(1002)}},
         {"menu type 0", {Text("OnClick"), Form(0x01000D00), Number(0)}},
@@ -347,6 +349,7 @@ TEST_F(EventCommands, BadInputIsRefusedAndChangesNothing) {
         EXPECT_EQ(Set(c.args), 0.0);
         EXPECT_EQ(Remove(c.args), 7.0);
         EXPECT_EQ(HandlerCount(), 1u);
+        EXPECT_TRUE(HostSim::Heap::ProcessHeapsValid()) << "the name fit its buffer";
     }
 }
 

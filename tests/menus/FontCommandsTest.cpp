@@ -66,8 +66,9 @@ TEST_F(FontCommands, AFailingArrayPrintsItsLineAndLeavesTheHeap) {
     } cases[] = {
         {"assigned, at the console", true, 0, 0, {created}, true},
         {"assigned, in a script", false, 0, 0, {}, true},
-        {"no array, at the console", true, 1, 0, {created, noArray}, false},
-        {"no array, in a script", false, 1, 0, {noArray}, false},
+        // The id 0 still goes to the assignment, whose failure prints its line too.
+        {"no array, at the console", true, 1, 0, {created, noArray, notAssigned}, false},
+        {"no array, in a script", false, 1, 0, {noArray, notAssigned}, false},
         {"not assigned, at the console", true, 0, 1, {created, notAssigned}, false},
         {"not assigned, in a script", false, 0, 1, {notAssigned}, false},
     };

@@ -77,4 +77,28 @@ TEST(HostMenusInTheGame, ATrainingMenuWithLabelsFromAStringsFileAndTheMinimap) {
     EXPECT_FALSE(Contains(out, "[console error]")) << out;
 }
 
+// The text-edit menu destroyed as the host destroys it: its box's destructor
+// runs, with the program's hook in it, so no command finds the box afterwards.
+TEST(HostMenusInTheGame, AClosedTextEditMenusBoxIsForgotten) {
+    GameFolder game;
+    game.InstallBrevint();
+    game.InstallSubmodule(Built::Plavik(), "Plavik.dll");
+    game.WriteFile("lines.txt",
+                   "ShowTextEditMenu \"Name@Enter your name\"\nSetTextEditString \"Bob\"\n"
+                   "@closemenu 1051\n@preset 7\nSetTextEditString \"X\"\nGetTextEditString\n@preset 0\n");
+    TestProcess::Result run = game.RunGame("--script=lines.txt");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::string& out = run.output;
+    for (const char* expected :
+         {"[host] TextEditMenu::Show(Name, Enter your name)\n",
+          "> SetTextEditString \"Bob\"\n[console] SetTextEditString >> Bob\n[result] SetTextEditString >> 1\n",
+          "> @closemenu 1051\n[host] menu 1051 closed and destroyed\n",
+          // No box: the result stays at its preset, nothing is written or echoed.
+          "> SetTextEditString \"X\"\n[result] SetTextEditString >> 7\n",
+          // The last text shown outlives the box.
+          "> GetTextEditString\n[console] GetTextEditString >> Bob\n[result] GetTextEditString >> \"Bob\"\n"})
+        EXPECT_TRUE(Contains(out, expected)) << expected << "\n" << out;
+    EXPECT_FALSE(Contains(out, "heap error")) << out;
+}
+
 }  // namespace

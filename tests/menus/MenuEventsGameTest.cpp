@@ -27,7 +27,9 @@ TEST(MenuEventsInTheGame, AClickHandlerOnTheInventory) {
                    "@click 1002 list\\item#2 2\n"
                    "@click 1003 list\\item 1\n"
                    "@click 1002 list\\nothing 1\n"
-                   "@click 1002 list\\item#1\n");
+                   "@click 1002 list\\item#1\n"
+                   "SetMenuEventHandler \"" + std::string(0xFFFF, 'x') + "\" #01001000 1002\n"
+                   "GetMenuEventType\n");
     TestProcess::Result run = game.RunGame("--script=lines.txt");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const std::string& out = run.output;
@@ -48,7 +50,9 @@ TEST(MenuEventsInTheGame, AClickHandlerOnTheInventory) {
           "> @click 1003 list\\item 1\n[console error] @click: no open menu of type 1003\n",
           "> @click 1002 list\\nothing 1\n[console error] @click: no tile list\\nothing below menu 1002\n",
           // Without an id on the line the click passes the tile's own (trait 4008), as the host's input does.
-          "> @click 1002 list\\item#1\n[host] InventoryMenu click got (1, list\\item#1)\n"})
+          "> @click 1002 list\\item#1\n[host] InventoryMenu click got (1, list\\item#1)\n",
+          // An event name as long as a script line's text names no event, and the run goes on.
+          "xxx\" #01001000 1002\n[result] SetMenuEventHandler >> 0\n> GetMenuEventType\n"})
         EXPECT_TRUE(Contains(out, expected)) << expected << "\n" << out;
     EXPECT_FALSE(Contains(out, "heap error")) << out;
 }

@@ -86,6 +86,27 @@ const HostCode kHostCode[] = {
     {0x5DD1E3, Bytes({0xB9, 0x38, 0xB7, 0xB3, 0x00})},        // mov ecx, 0B3B738h
 };
 
+// The values the fixes write, as written down from the fixes' description with
+// this process's settings (the defaults, iActiveEffectLimit 8): a text where the
+// operand points at one.
+struct Written {
+    uint32_t site;
+    uint32_t value;
+    const char* text;
+};
+const Written kWritten[] = {
+    {0x51F218, 0, "None\x7F"},           {0x5DCA0A, 0, "None\x7F"},
+    {0x51379F, 3, nullptr},               {0x57FE8A, 0x89, nullptr},
+    {0x5AABC8, 0, "inv_item_template"},   {0x5990D8, 0, "cont_item_template"},
+    {0x5B8D23, 0, "map_item_template"},   {0x5B2A58, 0, "magic_item_template"},
+    {0x5A7E17, 8, nullptr},
+};
+const Written* FindWritten(uint32_t site) {
+    for (const Written& w : kWritten)
+        if (w.site == site) return &w;
+    return nullptr;
+}
+
 // What each routine did before the table was written.
 struct Unpatched {
     float message0 = 0, message25 = 0;
@@ -176,7 +197,7 @@ TEST_F(MenuFixes, TheInstallerWritesItsLinesAndEveryRow) {
                                   "Patched item template names.", "HUD Active Effects limit set to 8",
                                   "GenericMenu preparement...", "GenericMenu Good-To-Go!",
                                   "Tracking the Big-Four-Giants (tm)"}));
-    size_t rows = 0, n = 0;
+    size_t rows = 0, n = 0, listed = 0;
     for (const Hooks::PatchStep& step : Hooks::PatchSteps()) {
         for (const Row& row : step.rows) {
             SCOPED_TRACE(::testing::Message() << step.name << " " << std::hex << row.site);
@@ -191,10 +212,19 @@ TEST_F(MenuFixes, TheInstallerWritesItsLinesAndEveryRow) {
                     }
                     for (size_t i = 5; i < after.size(); ++i) EXPECT_EQ(after[i], 0x90) << i;
                     break;
-                case Kind::Dword: EXPECT_EQ(DwordAt(row.site), row.to); break;
-                case Kind::Bytes:
-                    EXPECT_EQ(after, std::vector<uint8_t>(row.bytes.bytes, row.bytes.bytes + row.bytes.size));
+                case Kind::Dword:
+                case Kind::Bytes: {
+                    const Written* written = FindWritten(row.site);
+                    ASSERT_NE(written, nullptr) << "a value the listing does not know";
+                    if (written->text)
+                        EXPECT_STREQ(reinterpret_cast<const char*>(DwordAt(row.site)), written->text);
+                    else if (row.kind == Kind::Dword)
+                        EXPECT_EQ(DwordAt(row.site), written->value);
+                    else
+                        EXPECT_EQ(after, Bytes({static_cast<uint8_t>(written->value)}));
+                    ++listed;
                     break;
+                }
                 case Kind::Nops: EXPECT_EQ(after, std::vector<uint8_t>(24, 0x90)); break;
                 case Kind::Stub: ADD_FAILURE(); break;
             }
@@ -202,6 +232,7 @@ TEST_F(MenuFixes, TheInstallerWritesItsLinesAndEveryRow) {
             ++n;
         }
     }
+    EXPECT_EQ(listed, std::size(kWritten)) << "every value of the listing is written";
     EXPECT_EQ(rows, 49u);
     EXPECT_EQ(Hooks::PatchSteps().size(), 13u);
     // Start-up hooks the generic menu's six event slots, no other menu's.
@@ -384,11 +415,13 @@ TEST_F(MenuFixes, GenericMenuBranchAtItsSite) {
     const uint32_t menuWord = Word(menu), bad = 0x10;  // a pointer no one may read
     std::memcpy(tile + 0x44, &menuWord, 4);
     std::memcpy(badTile + 0x44, &bad, 4);
+    // "None" is whatever EDI holds: the tile, its menu and the target are each compared with it.
     struct Case {
         const char* name;
         uint32_t tile, target, kind;
         uint8_t state;
         bool taken;
+        uint32_t edi = 0;
     } cases[] = {
         {"all hold, state 8", Word(tile), 0x7777, 1, 8, true},
         {"all hold, state 1", Word(tile), 0x7777, 1, 1, true},
@@ -396,6 +429,11 @@ TEST_F(MenuFixes, GenericMenuBranchAtItsSite) {
         {"no tile: its menu is not read", 0, 0x7777, 1, 8, false},
         {"kind 4: the menu's state is not read", Word(badTile), 0x7777, 4, 8, false},
         {"no target", Word(tile), 0, 1, 8, false},
+        {"EDI elsewhere, all hold", Word(tile), 0x7777, 1, 8, true, 0x5555},
+        {"EDI elsewhere, a target of 0 differs from it", Word(tile), 0, 1, 8, true, 0x5555},
+        {"EDI the tile: its menu is not read", Word(badTile), 0x7777, 1, 8, false, Word(badTile)},
+        {"EDI the tile's menu", Word(tile), 0x7777, 1, 8, false, menuWord},
+        {"EDI the target", Word(tile), 0x7777, 1, 8, false, 0x7777},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -404,13 +442,14 @@ TEST_F(MenuFixes, GenericMenuBranchAtItsSite) {
         stack[0x90 / 4] = c.target;
         stack[0x98 / 4] = c.kind;
         Entry entry;
-        entry.regs = {.ebx = 1, .ebp = 2, .esi = c.tile, .edi = 0};
+        entry.regs = {.ebx = 1, .ebp = 2, .esi = c.tile, .edi = c.edi};
         entry.stack = stack;
         Exit out = RunSite(0x5A40D0, entry, {0x5A414A, 0x5A4247});
         ASSERT_TRUE(out.caught) << out.Describe();
         EXPECT_EQ(out.where, c.taken ? 0x5A414Au : 0x5A4247u);
         EXPECT_EQ(out.regs.ebp, c.kind);
         EXPECT_EQ(out.regs.ebx, c.target);
+        EXPECT_EQ(out.regs.edi, c.edi);
         EXPECT_EQ(out.EspDelta(), 0);
     }
 }

@@ -250,7 +250,7 @@ TEST_F(TrainingMenuCommand, MissingComponentsSettingsAndLabelsReadAsNothing) {
     EXPECT_EQ(Text("cost"), " 0");
     EXPECT_EQ(Text("times_trained"), " 2/0");
     EXPECT_EQ(GoldLine(), " : 120");
-    EXPECT_EQ(Text("refusal"), " ");  // "": the host's placeholder of an empty text
+    EXPECT_EQ(Text("refusal"), "<none>");  // "": the host keeps an empty text (no tile engine here)
     EXPECT_EQ(HostSim::Tiles::FloatOf(Tile(kRefusal), TileTrait::Visible), 2.0f);  // 2 >= 0 trainings
 }
 

@@ -128,6 +128,27 @@ TEST_F(WorldMapCommands, NewDataFromAStringMap) {
     EXPECT_EQ(Top()->map.width, 3u);
 }
 
+// A world space the host has no map data for: an empty map, and new data is
+// refused with 0 and writes nothing (the map menu still refreshed).
+TEST_F(WorldMapCommands, AWorldSpaceWithoutMapData) {
+    const Ran got = Run("GetWorldMapData");
+    const uint32_t id = static_cast<uint32_t>(got.result);
+    ASSERT_NE(got.elements, "{}");
+    Sim::RemoveMapData(Top());
+    EXPECT_EQ(Run("GetWorldMapData").elements, "{}");
+    EXPECT_EQ(Run("GetWorldMapData #00000C03 1").elements, "{}");
+    const Sim::Layout::MapData before = Top()->map;
+    const std::string image = Top()->imagePath.data;
+    ASSERT_TRUE(HostSim::ArrayVar::SetNumber(id, "Width", 5));
+    HostSim::HostMenus::OpenMapMenu();
+    HostSim::UI::ClearCalls();
+    EXPECT_EQ(Run("SetWorldMapData " + std::to_string(id)).result, 0.0);
+    EXPECT_EQ(std::memcmp(&Top()->map, &before, sizeof before), 0);
+    ASSERT_NE(Top()->imagePath.data, nullptr);
+    EXPECT_EQ(Top()->imagePath.data, image);
+    EXPECT_EQ(HostSim::UI::Calls(), Lines{"MapMenu::RefreshWorldMap()"});
+}
+
 TEST_F(WorldMapCommands, AFailingMapPrintsItsLinesInAndOutOfTheConsole) {
     struct Case {
         bool console;

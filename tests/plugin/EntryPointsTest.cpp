@@ -184,6 +184,22 @@ TEST(PluginStart, BadRuleOrMissingLogFolderDoesNotStopTheStart) {
                     "log");
     }
     {
+        SCOPED_TRACE("the real submodule after lines of 20,000 characters: a comment read past, a pattern too long");
+        GameFolder game;
+        game.InstallBrevint();
+        game.InstallSubmodule(Built::Plavik(), "Plavik.dll");
+        game.WriteFile("Data\\OBSE\\Plugins\\Brevint\\Settings.ini",
+                       "[Game.Log]\n; " + std::string(20000, '-') + "\nBlock M \"Query\"\nBlock A \"" +
+                           std::string(20000, 'x') + "\"\nBlock A \"\"\n");
+        TestProcess::Result run = game.RunGame();
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_TRUE(Contains(run.output, "load -> true")) << run.output;
+        EXPECT_TRUE(Contains(run.output, "Brevint: bad rule in")) << run.output;
+        const std::string log = TestFiles::Read(game.File(kGameLog));
+        EXPECT_FALSE(Contains(log, "Query (compiled with")) << log;
+        EXPECT_TRUE(Contains(log, "Super-Awesome-Tile-System is locked and loaded!")) << log;
+    }
+    {
         SCOPED_TRACE("no Brevint folder: no log file, no submodule, no crash");
         GameFolder game;
         game.InstallBrevint();

@@ -9,6 +9,7 @@
 #include <windows.h>
 
 #include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,12 @@ protected:
         entry.stack = r.stack;
         return RunSite(kCaller, entry, {kCaller + 5});
     }
+    // Each table row once in the process: the first run of each routine is the host's own.
+    void InstallRow(uint32_t site) {
+        static std::set<uint32_t> installed;
+        if (!installed.insert(site).second) return;
+        ASSERT_EQ(ZEL::Patch::Install(TableRow(site)), 0u) << ::testing::PrintToString(log.Lines());
+    }
     static constexpr const char* kFile = "Data\\Menus\\Strings\\sites_test.xml";
     void* strings_ = nullptr;
 };
@@ -106,7 +113,7 @@ TEST_F(ExtraStringsSites, EachRoutineReturnsAsUnpatchedWithTheStringsLoadedInBet
         EXPECT_TRUE(log.Lines().empty());
         EXPECT_EQ(HostSim::Tiles::FloatOf(strings_, TileTrait::User0 + 1), 0.0f);
 
-        ASSERT_EQ(ZEL::Patch::Install(TableRow(r.site)), 0u) << ::testing::PrintToString(log.Lines());
+        InstallRow(r.site);
         log.Clear();
         const Exit patched = Run(r);
         ASSERT_TRUE(patched.caught) << patched.Describe();
@@ -174,6 +181,38 @@ TEST_F(ExtraStringsSites, TheReloadsInstructionsRunBeforeTheLoaderAndTheSetUpsAf
         EXPECT_EQ(out.regs.ecx, c.ecxAfter);
         EXPECT_EQ(std::vector<uint32_t>(out.stack.begin(), out.stack.begin() + c.stackAfter.size()), c.stackAfter);
     }
+}
+
+// The set-up's site also writes the screen ratio into the menu root, before the
+// strings; without a manager (none made yet) it writes nothing and reads nothing.
+TEST_F(ExtraStringsSites, TheSetUpWritesTheRatioIntoTheMenuRootAndNothingWithoutAManager) {
+    const Routine& setUp = kRoutines[0];
+    InstallRow(setUp.site);
+    void* root = HostSim::Tiles::MakeTile(nullptr, TileType::Menu, "MenuRoot");
+    HostSim::UI::Manager().menuRoot = root;
+    struct Case {
+        float width, height, ratio;
+    } cases[] = {{1280, 960, 0.75f}, {1920, 1080, 0.5625f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.width);
+        HostSim::UI::SetUISize(c.width, c.height);
+        ASSERT_TRUE(Run(setUp).caught);
+        EXPECT_EQ(HostSim::Tiles::FloatOf(root, TileTrait::Ratio), c.ratio);
+    }
+    HostSim::Tiles::SetValue(root, TileTrait::Ratio, 2.0f);
+    HostSim::Tiles::DestroyTile(strings_);
+    strings_ = HostSim::Tiles::MakeTile(nullptr, TileType::First, "Strings");
+    HostSim::UI::Manager().stringsTile = strings_;
+    HostSim::UI::SetManagerAbsent(true);
+    log.Clear();
+    const Exit out = Run(setUp);
+    HostSim::UI::SetManagerAbsent(false);
+    ASSERT_TRUE(out.caught) << out.Describe();
+    EXPECT_EQ(out.regs.eax, setUp.eax);
+    EXPECT_EQ(HostSim::Tiles::FloatOf(root, TileTrait::Ratio), 2.0f);
+    EXPECT_EQ(HostSim::Tiles::FloatOf(strings_, TileTrait::User0 + 1), 0.0f) << "no strings tile to read into";
+    HostSim::UI::Manager().menuRoot = nullptr;
+    HostSim::Tiles::DestroyTile(root);
 }
 
 }  // namespace

@@ -318,25 +318,55 @@ TEST_F(StringOperators, AValueWithoutOperatorsPassesStartAndEndUntouched) {
     EXPECT_EQ(tile->changeFlags, 0u);
 }
 
-TEST_F(StringOperators, AFreedNodeTakesItsTextOperandWithIt) {
+// The host's release (five stores, push eax, the cdecl call of Heap::Free) laid
+// in scratch space beside the row: at the continuation the freed word stays
+// pushed, as the host's own call leaves it, and the registers the host keeps agree.
+TEST_F(StringOperators, AFreedNodeTakesItsTextOperandWithItAndLeavesTheStackAsTheHost) {
     Install();
+    // The call's rel32 as it reads from where EnterOriginal lays the bytes.
+    const uint32_t free = Host::Heap::Free.address - (0x9E0000 + 20);
+    auto b = [free](int i) { return static_cast<uint8_t>(free >> (8 * i)); };
+    const std::vector<uint8_t> original = {0x89, 0x38, 0x89, 0x78, 0x04, 0x89, 0x78, 0x08, 0x89, 0x78, 0x10,
+                                           0x89, 0x78, 0x14, 0x50, 0xE8, b(0), b(1), b(2), b(3)};
+    auto node = [](bool isString) {
+        auto* made = static_cast<Operator*>(HostSim::Heap::Allocate(sizeof(Operator)));
+        std::memset(made, 0x11, sizeof(Operator));
+        made->operand = isString ? HostSim::Heap::Allocate(4) : reinterpret_cast<void*>(Bits(3.0f));
+        made->isString = isString;
+        return made;
+    };
     for (bool isString : {true, false}) {
         SCOPED_TRACE(isString);
-        auto* node = static_cast<Operator*>(HostSim::Heap::Allocate(sizeof(Operator)));
-        std::memset(node, 0x11, sizeof(Operator));
-        char* text = static_cast<char*>(HostSim::Heap::Allocate(4));
-        node->operand = isString ? text : reinterpret_cast<void*>(Bits(3.0f));
-        node->isString = isString;
-        Entry entry;
-        entry.regs.ecx = Word(node);
-        entry.regs.edi = 0x1234;
+        const HostSim::Harness::Registers regs{.ebx = 0xB0B0, .ebp = 0xE0E0, .esi = 0x5151, .edi = 0};
+        Frame frame;
+        frame.at(0) = 0xCAFE;
+        Operator* hostNode = node(false);
+        Exit host = EnterOriginal(original, frame, {.eax = Word(hostNode), .ebx = regs.ebx, .ebp = regs.ebp,
+                                                    .esi = regs.esi, .edi = regs.edi}, {});
+        ASSERT_TRUE(host.caught) << host.Describe();
+
+        Operator* ours = node(isString);
+        void* operand = ours->operand;
         const size_t live = HostSim::Heap::LiveBlocks();
-        // The host's release routine around the site (EDI zeroed there).
-        Exit out = RunSite(0x589C10, entry, {0x589C3B});
+        Exit out = Enter(0x589C27, frame, {.eax = Word(ours), .ebx = regs.ebx, .ebp = regs.ebp, .esi = regs.esi,
+                                           .edi = regs.edi}, {}, {0x589C3B});
         ASSERT_TRUE(out.caught) << out.Describe();
-        EXPECT_FALSE(HostSim::Heap::IsLive(node));
+        EXPECT_FALSE(HostSim::Heap::IsLive(ours));
+        if (isString) {
+            EXPECT_FALSE(HostSim::Heap::IsLive(operand));
+        }
         EXPECT_EQ(HostSim::Heap::LiveBlocks(), live - (isString ? 2 : 1));
-        if (!isString) HostSim::Heap::Free(text);
+        EXPECT_TRUE(HostSim::Heap::Errors().empty()) << ::testing::PrintToString(HostSim::Heap::Errors());
+
+        EXPECT_EQ(out.EspDelta(), host.EspDelta());
+        EXPECT_EQ(out.EspDelta(), -4) << "the argument stays pushed";
+        EXPECT_EQ(out.stack[0], Word(ours)) << "the freed node's word";
+        EXPECT_EQ(host.stack[0], Word(hostNode));
+        EXPECT_EQ(out.stack[1], host.stack[1]);
+        EXPECT_EQ(out.regs.ebx, host.regs.ebx);
+        EXPECT_EQ(out.regs.ebp, host.regs.ebp);
+        EXPECT_EQ(out.regs.esi, host.regs.esi);
+        EXPECT_EQ(out.regs.edi, host.regs.edi);
     }
 }
 
@@ -502,6 +532,46 @@ TEST_F(StringOperators, ATextTileIsMarkedOnlyWhenItsStringChanges) {
     Sim::SetValue(image, TileTrait::User0, "b.dds");
     EXPECT_EQ(Text(image, TileTrait::FileName), "b.dds.bak");
     EXPECT_EQ(image->changeFlags, 0x20u);
+}
+
+// The host heap refusing a block the string operators need, one at a time, in an
+// evaluation with a group: the string operators leave that value to the host, so
+// its text stays as it was, nothing of theirs stays behind, and the next evaluation
+// computes the text again.
+TEST_F(StringOperators, ARefusingHeapLeavesTheTextAsItWasAndNothingBehind) {
+    Install();
+    Tile* r = Read("<rect name=\"r\"><user0>Iron Sword</user0><user5>B</user5><user2><copy src=\"me()\" "
+                   "trait=\"user0\"/><append><copy src=\"me()\" trait=\"user5\"/><append>zz</append></append></user2>"
+                   "</rect>");
+    ASSERT_NE(r, nullptr);
+    const uint32_t user2 = TileTrait::User0 + 2;
+    ASSERT_EQ(Text(r, user2), "Iron SwordBzz");
+    // Sizes: the stack 16 bytes, a string record 8, a list node 12; the texts here are never so long.
+    struct Case {
+        const char* name;
+        uint32_t size;
+        int nth;
+    } cases[] = {
+        {"the stack", 16, 1},         {"the saved copy", 8, 1}, {"the working text", 8, 2},
+        {"a group's saved text", 8, 3}, {"a group's node", 12, 1}, {"a group's result", 8, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const size_t live = HostSim::Heap::LiveBlocks();
+        HostSim::Heap::FailAllocationOfSize(c.size, c.nth);
+        Sim::SetValue(r, TileTrait::User0, "Steel");  // user2 reads it: evaluated again
+        HostSim::Heap::FailAllocationOfSize(c.size, 0);
+        EXPECT_EQ(Text(r, user2), "Iron SwordBzz") << "the text as before";
+        EXPECT_EQ(HostSim::Heap::LiveBlocks(), live);
+        EXPECT_TRUE(HostSim::Heap::Errors().empty()) << ::testing::PrintToString(HostSim::Heap::Errors());
+        EXPECT_EQ(Hooks::Evaluation().stack, nullptr);
+        EXPECT_EQ(Hooks::Evaluation().savedCopy, nullptr);
+        EXPECT_EQ(Hooks::Evaluation().workingText, nullptr);
+        EXPECT_EQ(Hooks::Evaluation().pendingOperand, nullptr);
+        EXPECT_EQ(Hooks::Evaluation().groupList, nullptr);
+        Sim::SetValue(r, TileTrait::User0, "Iron Sword");
+        EXPECT_EQ(Text(r, user2), "Iron SwordBzz") << "computed again";
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "fakes/UILayout.h"
 #include "foundation/TileTestSupport.h"
 #include "harness/ScratchCode.h"
+#include "harness/SiteHarness.h"
 #include "host/GameAddresses.h"
 #include "support/Files.h"
 #include "support/LogCapture.h"
@@ -73,6 +75,7 @@ protected:
                     EXPECT_EQ(before.back(), (std::vector<uint8_t>{12, 0, 0, 0})) << std::hex << row.site;
                 }
             }
+        unpatchedTexts_ = SetTexts();
         ZEL::Tiles::Hooks::Initialize();
         size_t n = 0;
         for (const auto& group : ZEL::Tiles::Hooks::PatchGroups())
@@ -108,6 +111,20 @@ protected:
         return first;
     }
     Tile* Child(Tile* parent, const char* name) { return Host::Tile::FindNamedChild(parent, name); }
+    // Texts set one after another on one tile through the host's setter (0x58CA50):
+    // what the value holds after each, as "text/placeholder flag".
+    static constexpr const char* kTexts[] = {"", "abc", nullptr};
+    std::vector<std::string> SetTexts() {
+        Tile* tile = Make(nullptr, "tile");
+        std::vector<std::string> held;
+        for (const char* text : kTexts) {
+            tile->SetString(TileTrait::String, text);
+            const int flag = TileTest::At<uint8_t>(Sim::FindValue(tile, TileTrait::String), 0x1B);
+            held.push_back(Sim::TextOf(tile, TileTrait::String) + "/" + std::to_string(flag));
+        }
+        return held;
+    }
+    static inline std::vector<std::string> unpatchedTexts_;
     static inline bool installed_ = false;
     static constexpr const char* kFile = "TileHooksTest.xml";
     LogCapture log_;
@@ -167,6 +184,63 @@ TEST_F(TileEngine, ADyingTileGivesUpItsIdThroughTheDestructorHook) {
     ASSERT_EQ(ZEL::TileSysManager::GetTileByID(id), tile);
     Sim::DestroyTile(tile);
     EXPECT_EQ(ZEL::TileSysManager::GetTileByID(id), nullptr);
+}
+
+// A system that notes, as the manager removes it, whether the tile's id was given up already.
+struct ProbeSys : ZEL::TileSysManager::TileSys {
+    ProbeSys(Tile* tile, uint32_t id, std::vector<std::string>& seen)
+        : TileSys(tile, ZEL::TileSysManager::Scroll), id(id), seen(seen) {}
+    ~ProbeSys() override {
+        seen.push_back(ZEL::TileSysManager::GetTileByID(id) ? "systems, the id still held" : "systems after the id");
+    }
+    uint32_t id;
+    std::vector<std::string>& seen;
+};
+
+// The destructor's site entered with each of the two flag bits: a bit set calls
+// into the tile-system manager for it and is cleared, the id first; no bit calls
+// nothing. The displaced compare and pushes reach the host.
+TEST_F(TileEngine, TheDestructorSiteCallsTheManagerForTheFlagsSet) {
+    using ZEL::TileSysManager::GetTileByID;
+    struct Case {
+        uint8_t flags;
+        bool idGiven, systemsRemoved;
+        std::vector<std::string> seen;
+    } cases[] = {
+        {0x00, false, false, {}},
+        {0x01, true, false, {}},
+        {0x02, false, true, {"systems, the id still held"}},
+        {0x03, true, true, {"systems after the id"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.flags));
+        Tile* tile = Make(nullptr, "dying");
+        const uint32_t id = ZEL::TileSysManager::GetTileID(tile);
+        std::vector<std::string> seen;
+        auto* probe = new ProbeSys(tile, id, seen);
+        ZEL::TileSysManager::Systems().push_back(probe);
+        tile->ownFlags = c.flags;
+        const uint8_t compared = TileTest::At<uint8_t>(tile, 4);
+        HostSim::Harness::Entry entry;
+        entry.regs = {.ebx = compared, .ebp = reinterpret_cast<uint32_t>(tile), .esi = 0x5151, .edi = 0xD1D1};
+        entry.stack = {0xCAFE};
+        const HostSim::Harness::Exit out = HostSim::Harness::RunSite(0x58DA77, entry, {0x58DA7C});
+        ASSERT_TRUE(out.caught) << out.Describe();
+        EXPECT_EQ(tile->ownFlags, 0u) << "the bits set are cleared";
+        EXPECT_EQ(GetTileByID(id) == nullptr, c.idGiven);
+        EXPECT_EQ(seen, c.seen);
+        EXPECT_EQ(out.EspDelta(), -8);
+        EXPECT_EQ(out.stack[0], 0xD1D1u);
+        EXPECT_EQ(out.stack[1], 0x5151u);
+        EXPECT_TRUE(out.eflags & HostSim::Harness::kZF) << "the compare with BL";
+        // What the site left for the tile's real death.
+        auto& systems = ZEL::TileSysManager::Systems();
+        if (!c.systemsRemoved) {
+            systems.erase(std::find(systems.begin(), systems.end(), probe));
+            delete probe;
+        }
+        if (!c.idGiven) ZEL::TileSysManager::UnregisterTileID(tile);
+    }
 }
 
 TEST_F(TileEngine, BadInputIsReportedAndWhatCameBeforeIsStillBuilt) {
@@ -249,18 +323,11 @@ TEST_F(TileEngine, ANewActiveTileIsReportedAndStoredTheSameOneIsNot) {
     LinkTest::ReleaseLinks();
 }
 
+// The host keeps an empty text empty and clears the flag; the row gives it the
+// host's placeholder text with the flag, and a text clears the flag again.
 TEST_F(TileEngine, AnEmptyTextBecomesTheHostsPlaceholder) {
-    Tile* tile = Make(nullptr, "tile");
-    struct Case {
-        const char* text;
-        std::string stored;
-        uint8_t placeholder;
-    } cases[] = {{"", " ", 1}, {"abc", "abc", 0}, {nullptr, " ", 1}};
-    for (const Case& c : cases) {
-        tile->SetString(TileTrait::String, c.text);
-        EXPECT_EQ(Sim::TextOf(tile, TileTrait::String), c.stored);
-        EXPECT_EQ(TileTest::At<uint8_t>(Sim::FindValue(tile, TileTrait::String), 0x1B), c.placeholder);
-    }
+    EXPECT_EQ(unpatchedTexts_, (std::vector<std::string>{"<none>/0", "abc/0", "<none>/0"}));
+    EXPECT_EQ(SetTexts(), (std::vector<std::string>{" /1", "abc/0", " /1"}));
 }
 
 }  // namespace

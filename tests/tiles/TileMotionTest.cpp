@@ -85,9 +85,11 @@ float LoopedDegrees(float d) {
 
 TEST(RotationAngle, IsReducedInOneStepWithTheLoopsResults) {
     const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
     struct Case {
         double degrees, expected;
     } cases[] = {
+        {nan, 0},      {-nan, 0},
         {370, 10},     {-30, 330},         {720, 360},     {360, 360},  {-360, 0},    {0, 0},
         {10, 10},      {1080.5, 0.5},      {-0.25, 359.75}, {-720, 0},  {123456.75, 336.75},
         {1e8, 280},    {-1e8, 80},         {1e10, 280},    {inf, 0},    {-inf, 0},
@@ -116,6 +118,9 @@ TEST_F(TileMotion, ARotationReachesTheDrawingWithItsAngleAndPivot) {
         {1, 1, 0, 0, 1, 0, -100},       {2, 2, 0, 0, 2, 100, -100},    {3, 3, 0, 0, 3, 200, -100},
         {0, 0, 0, 0, 0, 100, -50},      {10, 10, 0, 0, 10, 100, -50},  {5, 5.9f, 0, 0, 5, 100, -50},
         {-360, 1, 3, -4, 0, 3, -104},   {15, 9, -20, 7.5f, 15, 180, 7.5f},
+        // Neither a number nor finite: no turn at all.
+        {std::numeric_limits<float>::quiet_NaN(), 5, 0, 0, 0, 100, -50},
+        {std::numeric_limits<float>::infinity(), 5, 0, 0, 0, 100, -50},
     };
     uint32_t updates = 0;
     for (const Case& c : cases) {
@@ -310,8 +315,13 @@ TEST_F(TileMotion, ThePauseModesAgainstThePauseByteAndMenuMode) {
             HostSim::UI::SetHostPaused(states[i].paused);
             HostSim::UI::SetMenuMode(states[i].menuMode);
             EXPECT_EQ(Hooks::ActionClockRuns(&record), c.runs[i]);
+            // The record is in ESI, where the displaced load reads it; ECX holds
+            // another, whose mode would give the other answer.
+            ActionRecord decoy{};
+            decoy.modeWord = c.mode == 0 ? 2 : 0;
             Entry entry;
-            entry.regs.ecx = entry.regs.esi = Word(&record);
+            entry.regs.esi = Word(&record);
+            entry.regs.ecx = Word(&decoy);
             entry.x87 = {7.0};  // what the host had below stays
             Exit out = RunSite(0x583C41, entry, {0x583C4A});
             ASSERT_TRUE(out.caught) << out.Describe();
@@ -365,7 +375,7 @@ TEST_F(TileMotion, SiteTwoLeavesARunningClockBitForBitAsTheHostsAdd) {
         record.elapsed = clocks[i];
         *Host::UIManager::FrameTime = frames[i];
         Entry entry;
-        entry.regs = {.eax = 0xA0A0, .ecx = Word(&record), .edx = 0xD0D0, .ebx = 0xB0B0, .esi = Word(&record)};
+        entry.regs = {.eax = 0xA0A0, .ecx = 0xC1C1, .edx = 0xD0D0, .ebx = 0xB0B0, .esi = Word(&record)};
         entry.eflags = 0x202 | HostSim::Harness::kCF | HostSim::Harness::kZF;
         Exit host = RunOriginal(original, entry);
         Exit out = RunSite(0x583C41, entry, {0x583C4A});

@@ -182,6 +182,59 @@ TEST_F(XMLInsertion, NothingToReadNeverCallsTheReader) {
     EXPECT_TRUE(Children(list_).empty());
 }
 
+// A prefab's name stays inside the prefab folder: a ".." component, a drive or a
+// root is refused with a line naming it, before any file is made or read;
+// subfolders, and names that only contain dots, are the folder's own.
+TEST_F(XMLInsertion, APrefabNameThatLeavesThePrefabFolderIsRefused) {
+    // Files a name could reach outside the folder.
+    TestFiles::Write(folder_ + "data\\menus\\secret.xml", "<rect name='secret'/>");
+    TestFiles::Write(folder_ + "secret.xml", "<rect name='secret'/>");
+    TestFiles::Write(folder_ + "data\\menus\\prefabs\\Sub\\..secret.xml", "<rect name='dots'/>");
+    Prefab("Sub\\two.xml", "<rect name='two'/>");
+    const std::string absolute = folder_ + "secret.xml";
+    struct Case {
+        std::string name;
+        bool refused;
+        Names children;  // when not refused
+    } cases[] = {
+        {"..\\secret.xml", true, {}},
+        {"ui\\..\\..\\secret.xml", true, {}},
+        {"../secret.xml", true, {}},
+        {"Sub/../../secret.xml", true, {}},
+        {"Sub\\..\\two.xml", true, {}},  // back inside, but through ".."
+        {"\\secret.xml", true, {}},
+        {"/secret.xml", true, {}},
+        {"\\\\server\\share\\secret.xml", true, {}},
+        {absolute, true, {}},
+        {"C:secret.xml", true, {}},
+        {"Sub\\two.xml", false, {"two"}},
+        {"Sub/two.xml", false, {"two"}},
+        {".\\Sub\\two.xml", false, {"two"}},
+        {"Sub\\..secret.xml", false, {"dots"}},
+        {"Sub\\...\\two.xml", false, {}},  // a folder named "..." that is not there
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Tile* target = Make(list_, "target");
+        HostSim::Tiles::ClearCalls();
+        EXPECT_EQ(Insert(target, c.name), !c.refused && !c.children.empty());
+        if (c.refused) {
+            EXPECT_EQ(HostSim::Tiles::CountCalls("ReadXML"), 0u);
+            EXPECT_TRUE(readPaths_.empty());
+            EXPECT_EQ(log_.Lines(), Names{"[Error] [Utilities::InsertXML] Tile::XMLInsert >> Refused the prefab '" +
+                                          c.name + "': it leaves the prefab folder"});
+        } else {
+            EXPECT_TRUE(log_.Lines().empty()) << ::testing::PrintToString(log_.Lines());
+        }
+        EXPECT_EQ(Children(target), c.refused ? Names{} : c.children);
+        HostSim::Tiles::DestroyTile(target);
+    }
+    for (const std::string& file : {folder_ + "data\\menus\\secret.xml", folder_ + "secret.xml",
+                                    folder_ + "data\\menus\\prefabs\\Sub\\..secret.xml",
+                                    folder_ + "data\\menus\\prefabs\\Sub\\two.xml"})
+        DeleteFileA(file.c_str());
+}
+
 // An old file that cannot be replaced is never read in place of the text.
 TEST_F(XMLInsertion, ATemporaryFileThatCannotBeMadeIsNeverParsed) {
     TestFiles::Write(temporary_, "<rect name='stale'/>");
