@@ -148,6 +148,7 @@ std::vector<Call> CallsOf(const std::string& function) {
 }
 void ClearCalls() { g_calls.clear(); }
 const std::vector<std::string>& Problems() { return g_problems; }
+void ClearProblems() { g_problems.clear(); }
 Answers& Answer() { return g_answers; }
 const std::vector<Subrecord>& WrittenSubrecords() { return g_subrecords; }
 
