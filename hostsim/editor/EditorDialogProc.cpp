@@ -46,8 +46,8 @@ void Show(HWND dialog, Layout::Form* form) {
 
 void Start(HWND dialog, const FormDialogRecord* record) {
     if (!record || record->formType != kSkillFormType || record->value != 0) {
-        Problem("the form dialog procedure got the record %p (type %u)", static_cast<const void*>(record),
-                record ? record->formType : 0u);
+        Problem("the form dialog procedure got the record %p (type %u, +4 %u)", static_cast<const void*>(record),
+                record ? record->formType : 0u, record ? record->value : 0u);
         return;
     }
     SetWindowLongPtrA(dialog, DWLP_USER, reinterpret_cast<LONG_PTR>(new State));

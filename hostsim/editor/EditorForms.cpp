@@ -151,7 +151,7 @@ const std::vector<Made>& All() { return g_made; }
 bool Knows(const void* object, const char* function) {
     for (const Made& made : g_made)
         if (made.form == object) return true;
-    GameData::Problem("%s called on %p, no form of the editor's (the form goes in ECX)", function, object);
+    GameData::Problem("%s got %p, no form of the editor's", function, object);
     return false;
 }
 void* const* FormTable() { return g_formTable.slots; }

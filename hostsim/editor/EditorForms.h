@@ -36,7 +36,8 @@ Layout::Token* NewToken(const std::string& file, uint32_t localId, const std::st
 
 const std::vector<Made>& All();
 // Whether the object is a form the editor made: what a member function of a form
-// finds in ECX. A call on anything else is a problem of the caller's.
+// finds in ECX, or a function that takes a form is given. Anything else is a
+// problem of the caller's.
 bool Knows(const void* object, const char* function);
 // The table of forms that are neither skills nor books (its editor-ID getter at +0xC8).
 void* const* FormTable();

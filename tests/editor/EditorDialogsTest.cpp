@@ -7,9 +7,12 @@
 
 #include <cstring>
 
+#include "editor/EditorDialogProc.h"
 #include "editor/EditorSimFixture.h"
 #include "editor/EditorSkillTable.h"
 #include "host/EditorAddresses.h"
+#include "support/Files.h"
+#include "support/GameFolder.h"
 
 namespace {
 
@@ -92,6 +95,32 @@ TEST_F(EditorDialogs, TheMenuCodeOpensTheEditorsOwnDialogOnceAndActivatesItAfter
     SendMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
     EXPECT_FALSE(IsWindow(dialog));
     EXPECT_EQ(*EditorHost::SkillDialogHandle, nullptr) << "a closed dialog clears the global";
+}
+
+// The submodule's template under the editor's procedure, as the program will open
+// it: the procedure takes only a skill form's record.
+TEST_F(EditorDialogs, TheSubmodulesTemplateRunsUnderTheEditorsProcedure) {
+    HMODULE edvorn = LoadLibraryExA(TestFiles::FromHost(Built::Edvorn()).c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    ASSERT_TRUE(edvorn);
+    using HostSim::Editor::DialogProc::FormDialogRecord;
+    struct Case {
+        FormDialogRecord record;
+        int listed;
+        size_t problems;
+    };
+    for (const Case& c : {Case{{11, {}, 0}, 21, 0}, Case{{12, {}, 0}, 0, 1}, Case{{11, {}, 1}, 0, 1}}) {
+        HWND dialog = CreateDialogParamA(
+                edvorn, MAKEINTRESOURCEA(161), *EditorHost::MainWindowHandle,
+                reinterpret_cast<DLGPROC>(static_cast<uintptr_t>(EditorHost::FormDialogProc.address)),
+                reinterpret_cast<LPARAM>(&c.record));
+        ASSERT_TRUE(dialog) << GetLastError();
+        EXPECT_TRUE(GetDlgItem(dialog, Control::ActorValue)) << "the submodule's actor-value choice";
+        EXPECT_EQ(SendMessageA(GetDlgItem(dialog, Control::SkillList), LVM_GETITEMCOUNT, 0, 0), c.listed);
+        EXPECT_EQ(HostSim::GameData::Problems().size(), c.problems) << int(c.record.formType);
+        HostSim::GameData::ClearProblems();
+        DestroyWindow(dialog);
+    }
+    FreeLibrary(edvorn);
 }
 
 TEST_F(EditorDialogs, TheProcedureShowsTheSelectedSkillAndOKReadsItBack) {
