@@ -18,6 +18,12 @@
 #include "fakes/SkillSites.h"
 #include "fakes/UISetUp.h"
 #include "image/HostImage.h"
+#ifdef HOSTSIM_EDITOR
+#include "editor/EditorImageSetup.h"
+#include "editor/EditorLines.h"
+#include "editor/EditorPeer.h"
+#include "editor/EditorSites.h"
+#endif
 
 namespace {
 
@@ -95,11 +101,20 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!HostImage::Prepare()) return 3;
+#ifdef HOSTSIM_EDITOR
+    std::string why;
+    if (!HostSim::Editor::StartWindows(why)) std::printf("[host] the editor has no main window (%s)\n", why.c_str());
+    HostSim::ScriptConsole::SetImageLines(HostSim::Editor::RunEditorLine);
+#endif
     FakeExtender::Configure(options);
     std::printf("[host] %s %08X, extender %u\n", options.editor ? "editor" : "game",
                 options.editor ? options.editorVersion : options.gameVersion, options.obseVersion);
     const uint64_t before = FingerprintHostRange();
+#ifdef HOSTSIM_EDITOR
+    HostSim::Editor::Sites::Snapshot();
+#else
     HostSim::SkillSites::Snapshot();
+#endif
     FakeExtender::LoadPlugins();
     HostImage::RunAfterPluginRoutines();  // as the host does once the plugins are in
 #ifndef HOSTSIM_EDITOR
@@ -107,6 +122,10 @@ int main(int argc, char** argv) {
     HostSim::Demo::BuildScene();
 #endif
     std::printf("[host] host range after start-up: %s\n", FingerprintHostRange() == before ? "unchanged" : "patched");
+#ifdef HOSTSIM_EDITOR
+    HostSim::Editor::Peer::Sync();  // the other plugin's map holds the editor's tokens once it is in
+    HostSim::Editor::Sites::Report();
+#endif
 #ifndef HOSTSIM_EDITOR
     const std::vector<std::string> changed = HostSim::MenuTables::ChangedEntries();
     std::string which;

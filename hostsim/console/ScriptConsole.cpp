@@ -135,6 +135,11 @@ std::string ShowResult(uint32_t kind, double result, size_t stringsBefore) {
 
 void* ConsoleScript() { return &g_consoleScript; }
 
+namespace {
+ImageLines g_imageLines = nullptr;
+}  // namespace
+void SetImageLines(ImageLines lines) { g_imageLines = lines; }
+
 Outcome RunLine(const std::string& line, bool asConsole, void* script) {
     Outcome outcome;
     std::string name, error;
@@ -144,6 +149,7 @@ Outcome RunLine(const std::string& line, bool asConsole, void* script) {
         std::printf("[console error] %s\n", error.empty() ? "no command" : error.c_str());
         return outcome;
     }
+    if (g_imageLines && g_imageLines(name, args)) return outcome;
     if (RunGameLine(name, args)) return outcome;
     CommandInfo* info = CommandTable::Find(name.c_str());
     if (!info || !info->execute) {

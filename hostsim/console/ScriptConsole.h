@@ -5,6 +5,9 @@
 // execute function with the arguments the script engine passes.
 #include <istream>
 #include <string>
+#include <vector>
+
+#include "extender/ScriptData.h"
 
 namespace HostSim::ScriptConsole {
 
@@ -24,5 +27,9 @@ Outcome RunLine(const std::string& line, bool asConsole = true, void* script = n
 void RunScript(std::istream& lines);
 // The console's own script, a form whose id's high byte is 0xFF.
 void* ConsoleScript();
+// The lines of the image the simulator plays, tried before every other line: true
+// when the line was one of them (it has then run). The editor's set its own.
+using ImageLines = bool (*)(const std::string& name, const std::vector<ScriptData::Argument>& args);
+void SetImageLines(ImageLines lines);
 
 }  // namespace HostSim::ScriptConsole

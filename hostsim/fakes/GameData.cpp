@@ -149,6 +149,7 @@ std::vector<Call> CallsOf(const std::string& function) {
 }
 void ClearCalls() { g_calls.clear(); }
 const std::vector<std::string>& Problems() { return g_problems; }
+void ClearProblems() { g_problems.clear(); }
 Answers& Answer() { return g_answers; }
 std::vector<Subrecord> WrittenSubrecords() { return SkillRecords::Decode(SkillRecords::Written()); }
 

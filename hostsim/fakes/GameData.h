@@ -30,6 +30,7 @@ void ClearCalls();
 // What the simulated host found wrong in the way it was called (a table that is
 // not the program's, a slot that left the stack unbalanced), one text each.
 const std::vector<std::string>& Problems();
+void ClearProblems();
 
 // The answers of the functions that only record, and switches of the others.
 struct Answers {

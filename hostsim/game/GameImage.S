@@ -18,6 +18,10 @@ _HostImage_Jumps:
     .globl _HostImage_CodeEnd, _HostImage_ReadOnlyEnd
 _HostImage_CodeEnd: .long 0xA00000
 _HostImage_ReadOnlyEnd: .long 0xB00000
+    .globl _HostImage_FreeByte, _HostImage_Lay, _HostImage_Reset
+_HostImage_FreeByte: .long 0
+_HostImage_Lay: .long _HostSim_LayGameImage, 0
+_HostImage_Reset: .long _HostSim_ResetGameImage, 0
     .globl _HostImage_StartRoutines
 _HostImage_StartRoutines:
     .long 0x58B030      /* the host's XML names registered */

@@ -19,6 +19,13 @@ extern const uint32_t HostImage_ReadOnlyEnd;
 // Host routines run at start, ended by 0, and those run only after the plugins.
 extern const uint32_t HostImage_StartRoutines[];
 extern const uint32_t HostImage_AfterPluginRoutines[];
+// The byte the image holds where no host code is laid: a jump to a fake goes there.
+extern const uint32_t HostImage_FreeByte;
+// The simulator's own set-up of the image's tables and data, ended by null: run
+// once while the image is writable (Lay), and at each fresh start (Reset).
+using ImageStep = bool (*)();
+extern const ImageStep HostImage_Lay[];
+extern const ImageStep HostImage_Reset[];
 }
 
 namespace HostImage {
@@ -36,10 +43,10 @@ bool Protect(uint32_t start, uint32_t end, DWORD protection) {
 bool LayJumps() {
     for (const uint32_t* pair = HostImage_Jumps; pair[0]; pair += 2) {
         auto* site = reinterpret_cast<uint8_t*>(pair[0]);
-        size_t zeros = 0;
-        while (zeros < 5 && site[zeros] == 0) ++zeros;
-        if (zeros == 0) continue;
-        if (zeros < 5) {
+        size_t free = 0;
+        while (free < 5 && site[free] == HostImage_FreeByte) ++free;
+        if (free == 0) continue;
+        if (free < 5) {
             std::fprintf(stderr, "hostsim: the jump to the fake at %08X would overlap laid host code\n", pair[0]);
             return false;
         }
@@ -47,6 +54,12 @@ bool LayJumps() {
         const uint32_t displacement = pair[1] - (pair[0] + 5);
         std::memcpy(site + 1, &displacement, 4);
     }
+    return true;
+}
+
+bool RunSteps(const ImageStep* steps) {
+    for (const ImageStep* step = steps; *step; ++step)
+        if (!(*step)()) return false;
     return true;
 }
 
@@ -73,10 +86,8 @@ bool Prepare() {
     }
     static bool laid = false;
     if (!laid) {
-        if (!Protect(kRangeStart, kRangeEnd, PAGE_EXECUTE_READWRITE) || !LayJumps()) return false;
-        HostSim::Tiles::LayHostData();
-        HostSim::SkillHost::LayTables();
-        if (!HostSim::MenuTables::Lay()) return false;
+        if (!Protect(kRangeStart, kRangeEnd, PAGE_EXECUTE_READWRITE) || !LayJumps() || !RunSteps(HostImage_Lay))
+            return false;
         FlushInstructionCache(GetCurrentProcess(), reinterpret_cast<void*>(kRangeStart), kRangeEnd - kRangeStart);
         laid = true;
     }
@@ -84,8 +95,7 @@ bool Prepare() {
     if (!Protect(kRangeStart, CodeEnd(), PAGE_EXECUTE_READ) || !Protect(CodeEnd(), ReadOnlyEnd(), PAGE_READONLY) ||
         !Protect(ReadOnlyEnd(), kRangeEnd, PAGE_READWRITE))
         return false;
-    HostSim::UI::Reset();  // the host's globals as a fresh start has them
-    HostSim::GameData::Reset();
+    if (!RunSteps(HostImage_Reset)) return false;  // the host's globals as a fresh start has them
     static bool named = false;
     if (!named) {
         RunStartRoutines();
@@ -95,3 +105,15 @@ bool Prepare() {
 }
 
 }  // namespace HostImage
+
+// The game image's steps (its image names them).
+extern "C" bool HostSim_LayGameImage() {
+    HostSim::Tiles::LayHostData();
+    HostSim::SkillHost::LayTables();
+    return HostSim::MenuTables::Lay();
+}
+extern "C" bool HostSim_ResetGameImage() {
+    HostSim::UI::Reset();
+    HostSim::GameData::Reset();
+    return true;
+}

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "support/Files.h"
+#include "support/NullGraphics.h"
 
 namespace {
 
@@ -72,6 +73,7 @@ TestProcess::Result GameFolder::RunGame(const std::string& options, const std::s
 }
 
 TestProcess::Result GameFolder::RunEditor(const std::string& options) const {
+    NullGraphics::Use();  // the editor makes its main window at start
     return RunHost(Built::EditorSimulator(), options, "");
 }
 
