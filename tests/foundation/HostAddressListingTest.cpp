@@ -36,10 +36,14 @@ const std::vector<Row> kGameTable = {
 #undef HOST_SITE
 
 #define EDITOR_FUNCTION(name, address, ...) {Kind::Function, #name, address},
+#define EDITOR_GLOBAL(name, address, ...) {Kind::Global, #name, address},
+#define EDITOR_SITE(name, address)
 const std::vector<Row> kEditorTable = {
 #include "host/EditorAddresses.def"
 };
 #undef EDITOR_FUNCTION
+#undef EDITOR_GLOBAL
+#undef EDITOR_SITE
 
 struct Findings {
     std::vector<std::string> faults;

@@ -237,7 +237,7 @@ inline constexpr Entry kEditor[] = {
     {Function, "EditorHost::FillSpecializationCombo", 0x442720, "FillSpecializationCombo"},
     {Function, "EditorHost::FillAttributeCombo", 0x442780, "FillAttributeCombo"},
     // the editor's own procedure of the Skill dialog
-    {Function, nullptr, 0x448820, "SkillDialogProc"},
+    {Function, nullptr, 0x448820, "FormDialogProc"},
     {Function, "EditorHost::GetActorValueName", 0x44F570, "GetActorValueName"},
     {Function, "EditorHost::AttributeFromComboData", 0x44F5A0, "AttributeFromComboData"},
     {Function, "EditorHost::GetSkillIndex", 0x44F610, "GetSkillIndex"},
@@ -263,11 +263,11 @@ inline constexpr Entry kEditor[] = {
     // the use-value label table, two char* per built-in skill row
     {Global, nullptr, 0x9F0808, "UseValueLabels"},
     // the editor's main window handle
-    {Global, nullptr, 0xA0AF20, "MainWindow"},
+    {Global, nullptr, 0xA0AF20, "MainWindowHandle"},
     // the Skill dialog's window handle, 0 while it is closed
-    {Global, nullptr, 0xA0B000, "SkillDialog"},
+    {Global, nullptr, 0xA0B000, "SkillDialogHandle"},
     // the pointer to the data handler
-    {Global, nullptr, 0xA0E064, "DataHandler"},
+    {Global, nullptr, 0xA0E064, "DataHandlerInstance"},
 };
 
 struct MenuClass {
