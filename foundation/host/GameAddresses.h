@@ -27,6 +27,7 @@ class UIManager;
 // game data
 struct Actor;
 struct Cell;
+struct ClassForm;
 class DataHandler;
 struct DoorTeleport;
 class GameSettingStore;

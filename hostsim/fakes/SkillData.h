@@ -11,6 +11,8 @@
 //                                      (a token's id as the file writes it, relative to FILE);
 //                                      FILE "-": a form with the built-in id LOCALID
 //   marked CODE...                     short codes the other plugin's own table marks as used
+//   skilluse, class                    a skill's specialization and use values, the
+//                                      player's class (hostsim/fakes/SkillUse.h)
 #include <cstdint>
 #include <string>
 #include <vector>
