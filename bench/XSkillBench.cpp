@@ -180,11 +180,14 @@ int main() {
     std::printf("note: after the hooks a call of 0x65CB00 runs the stub (flags and registers saved, the displaced "
                 "instructions replayed) around ShortCodeToActorValue, a range test and one table read; the stub "
                 "dominates. Row 23's path includes the rest of the host's use of the skill (its record of the "
-                "form) in every row; GetSkillForm resolves a code through the table, then one map lookup. A skill use crosses eight patched "
-                "sites (two skill-form lookups, three experience reads, a write, the requirement read, the player-byte "
-                "test), each a stub "
-                "that saves the registers (and the x87 state at the reads) around a map lookup: the stubs dominate, "
-                "and the host's own work (its journal records) is the same in every row. GetSkillProgress "
-                "patched is one stub and two map lookups in place of a division.\n");
+                "form) in every row; GetSkillForm resolves a code through the table, then one map lookup. A skill "
+                "use crosses eight patched sites (two skill-form lookups, three experience reads, a write, the "
+                "requirement read, the player-byte test), each a stub that saves the registers (and the x87 state at the reads) around a "
+                "map lookup; the unpatched use instead calls the host's lookups, whose fakes each write a journal "
+                "record (ActorValue::Convert and DataHandler::GetSkill twice per use), and the unpatched "
+                "GetSkillProgress records its call before it divides. Those records cost more than the stubs that "
+                "replace them (a stub alone: the 0x65CB00 rows), so patched rows can come out cheaper here; the "
+                "stubs and the records of the rest of the use dominate a use, the record dominates an unpatched "
+                "GetSkillProgress.\n");
     return 0;
 }
