@@ -9,46 +9,45 @@ namespace {
 
 constexpr float kNoCurrentExp = 0.0f, kNoRequiredExp = 1.0f, kNoProgress = 0.0f;
 
-// The value's ExtraSkill, or null: a value that does not resolve, or a built-in
-// one while nothing is linked, has none.
-ExtraSkill* SkillOf(uint32_t value) {
+// The value's cell, or null: a value that does not resolve, or a built-in one
+// while nothing is linked, has no ExtraSkill and so no cells.
+template <typename T>
+T* CellOf(uint32_t value, T* ExtraSkill::*cell) {
     uint32_t resolved = value;
     if (!ResolveSkillActorValue(&resolved)) return nullptr;
-    return GetExtraSkill(resolved);
+    ExtraSkill* skill = GetExtraSkill(resolved);
+    return skill ? skill->*cell : nullptr;
 }
 
 }  // namespace
 
 float GetCurrentExp(uint32_t value) {
-    ExtraSkill* skill = SkillOf(value);
-    return skill && skill->currentExp ? *skill->currentExp : kNoCurrentExp;
+    const float* cell = CellOf(value, &ExtraSkill::currentExp);
+    return cell ? *cell : kNoCurrentExp;
 }
 
 void SetCurrentExp(uint32_t value, float exp) {
-    ExtraSkill* skill = SkillOf(value);
-    if (skill && skill->currentExp) *skill->currentExp = exp;
+    if (float* cell = CellOf(value, &ExtraSkill::currentExp)) *cell = exp;
 }
 
 float GetRequiredExp(uint32_t value) {
-    ExtraSkill* skill = SkillOf(value);
-    return skill && skill->requiredExp ? *skill->requiredExp : kNoRequiredExp;
+    const float* cell = CellOf(value, &ExtraSkill::requiredExp);
+    return cell ? *cell : kNoRequiredExp;
 }
 
 void SetRequiredExp(uint32_t value, float exp) {
-    ExtraSkill* skill = SkillOf(value);
-    if (skill && skill->requiredExp) *skill->requiredExp = exp;
+    if (float* cell = CellOf(value, &ExtraSkill::requiredExp)) *cell = exp;
 }
 
 // As the host divides: a requirement of 0 gives what the division gives.
 float GetSkillProgress(uint32_t value) {
-    ExtraSkill* skill = SkillOf(value);
-    if (!skill || !skill->currentExp || !skill->requiredExp) return kNoProgress;
-    return *skill->currentExp / *skill->requiredExp;
+    const float* current = CellOf(value, &ExtraSkill::currentExp);
+    const float* required = CellOf(value, &ExtraSkill::requiredExp);
+    return current && required ? *current / *required : kNoProgress;
 }
 
 void IncrementAdvances(uint32_t value) {
-    ExtraSkill* skill = SkillOf(value);
-    if (skill && skill->advances) ++*skill->advances;
+    if (int32_t* cell = CellOf(value, &ExtraSkill::advances)) ++*cell;
 }
 
 void ResetAllCurrentExp() {
