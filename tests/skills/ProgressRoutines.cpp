@@ -16,7 +16,7 @@ namespace {
 namespace Sim = HostSim::GameData;
 namespace Routine = HostSim::SkillUse::Routine;
 
-constexpr uint32_t kBlade = 14, kBlock = 15, kBlunt = 16;
+constexpr uint32_t kArmorer = 12, kBlade = 14, kBlock = 15, kBlunt = 16;
 constexpr uint32_t kResetExperience = 0x668060, kResetAdvances = 0x65D5E0;
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
@@ -46,6 +46,10 @@ void RunAndCheck() {
     Required(kBlock) = 99.0f;
     Sim::Handler().skills[kBlade - 12].useValues[0] = 2.0f;
     Sim::Handler().skills[kBlade - 12].useValues[1] = 3.0f;
+    // A book of Block and a trainer of Armorer, by their codes.
+    void* book = Sim::AddBook("Oblivion.esm", 0x000A70, kBlock - 12);
+    void* trainer = Sim::AddNPC("Oblivion.esm", 0x000B70, 0x4000, kArmorer - 12, 60);
+    auto teach = [](uint32_t routine, void* teacher) { At<void(__thiscall*)(void*)>(routine)(teacher); };
 
     const Step steps[] = {
         {"current experience read", [] { return Read(Routine::CurrentExp, kBlade); }, 4.0f},
@@ -68,6 +72,10 @@ void RunAndCheck() {
         {"a use counted 1e30 ends", [] { Use(kBlade, 0, 1e30f); return Level(kBlade); }, 22.0f},
         {"every skill's update", [] { Required(kBlade) = 0; CallAll(Host::Player::UpdateSkills.address); return Required(kBlade); }, 32.0f},
         {"  a skill at level 0", [] { return Required(20); }, 10.0f},
+        {"a book read", [&] { teach(Routine::ReadBook, book); return Level(kBlock); }, 6.0f},
+        {"  the requirement of its new level", [] { return Required(kBlock); }, 16.0f},
+        {"a training", [&] { teach(Routine::Train, trainer); return Level(kArmorer); }, 1.0f},
+        {"  the requirement of its new level", [] { return Required(kArmorer); }, 11.0f},
         {"every experience reset", [] { CallAll(kResetExperience); return Current(kBlade) + Current(kBlunt); }, 0.0f},
         {"every advance reset", [] { CallAll(kResetAdvances); return static_cast<float>(Advances(kBlade)); }, 0.0f},
     };

@@ -9,7 +9,8 @@
 #include "fakes/GameData.h"
 
 namespace ProgressRoutines {
-// Runs the steps on Blade (14), Block (15) and Blunt (16), each checked as it goes.
+// Runs the steps on Armorer (12), Blade (14), Block (15) and Blunt (16), each
+// checked as it goes; a book and a trainer teach by their codes.
 void RunAndCheck();
 
 using Player = HostSim::GameData::Layout::Player;
