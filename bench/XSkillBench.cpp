@@ -3,7 +3,9 @@
 // and with a built-in value before the component starts and after it (its
 // short-code hook converts the argument first); the skill form of a value at
 // row 23's site inside the player's use of a skill, the host's own lookup before
-// and the component's after; and the scans of the short-code table for a value
+// and the component's after; the player's whole use of a skill through its slot
+// +0x39C and Player::GetSkillProgress (0x65FCA0), for a built-in skill before and
+// after and for an extra skill; and the scans of the short-code table for a value
 // no entry holds.
 #include <windows.h>
 
@@ -21,6 +23,7 @@
 #include "extender/CommandTable.h"
 #include "fakes/GameData.h"
 #include "fakes/SkillData.h"
+#include "fakes/SkillUse.h"
 #include "image/HostImage.h"
 #include "patch/HookSite.h"
 
@@ -64,11 +67,34 @@ double TakesActorValueNs(uint32_t value) {
     return BenchTimer::NsPerCall(kCalls, [&] { g_sink = function(object, value); });
 }
 
+// The rest of the use from row 23's site on, with a use index of no use value (nothing gained).
 double SkillFormAtRow23Ns(uint32_t value) {
-    auto entry = reinterpret_cast<void(__stdcall*)(uint32_t)>(kEntry);
+    auto entry = reinterpret_cast<void(__stdcall*)(uint32_t, uint32_t, float)>(kEntry);
     return BenchTimer::NsPerCall(kCalls, [&] {
-        entry(value);
+        entry(value, 7, 0.0f);
         Sim::ClearCalls();  // the host's use of the form records it
+    });
+}
+
+// One use (use value 1.0, count 1) through the player's slot, as the host calls
+// it; the requirement is out of reach, so no use advances the skill.
+double SkillUseNs(uint32_t value) {
+    Sim::Layout::Player* player = &Sim::Player();
+    auto use = reinterpret_cast<void(__thiscall*)(Sim::Layout::Player*, uint32_t, uint32_t, float)>(
+            player->ref.form.vtable[0x39C / 4]);
+    return BenchTimer::NsPerCall(kCalls, [&] {
+        use(player, value, 0, 1.0f);
+        Sim::ClearCalls();  // the host's use records its steps
+    });
+}
+
+double SkillProgressNs(uint32_t value) {
+    auto progress = reinterpret_cast<float(__thiscall*)(void*, uint32_t)>(0x65FCA0);
+    void* player = &Sim::Player();
+    volatile float sink = 0;
+    return BenchTimer::NsPerCall(kCalls, [&] {
+        sink = progress(player, value);
+        Sim::ClearCalls();
     });
 }
 
@@ -85,13 +111,18 @@ int main() {
     const double codeBefore = TakesActorValueNs(0x60);
     const double builtinBefore = TakesActorValueNs(14);
     const double formBefore = SkillFormAtRow23Ns(14);
+    HostSim::SkillUse::SetLinear({1e30f, 0.0f, 1.0f, 1.0f});  // a requirement no use reaches
+    Sim::Player().requiredExperience[2] = 1e30f;
+    const double useBefore = SkillUseNs(14);
+    const double progressBefore = SkillProgressNs(14);
 
     PluginCore::Commands::BindExecuteFunctions();
     ZEL::XSkills::Initialize();
     const char* dataSet = "XSkillBench.txt";
     if (FILE* file = std::fopen(dataSet, "w")) {
         std::fputs("file Bench.esp Oblivion.esm \"Extra Values.esp\"\n"
-                   "skill Bench.esp 000900 SmithingSkill 01000800\n",
+                   "skill Bench.esp 000900 SmithingSkill 01000800\n"
+                   "skilluse SmithingSkill 0 1 1\n",
                    file);
         std::fclose(file);
     }
@@ -106,6 +137,11 @@ int main() {
     const double builtinAfter = TakesActorValueNs(14);
     const double formBuiltinAfter = SkillFormAtRow23Ns(14);
     const double formCodeAfter = SkillFormAtRow23Ns(0x60);
+    reinterpret_cast<void(__thiscall*)(void*, uint32_t)>(0x663C50)(&Sim::Player(), 0x60);  // its requirement
+    const double useBuiltinAfter = SkillUseNs(14);
+    const double useExtraAfter = SkillUseNs(0x60);
+    const double progressBuiltinAfter = SkillProgressNs(14);
+    const double progressExtraAfter = SkillProgressNs(0x60);
     const double lookup = BenchTimer::NsPerCall(kCalls, [] {
         g_sink = reinterpret_cast<uint32_t>(ZEL::XSkills::GetSkillForm(0x60));
     });
@@ -127,6 +163,16 @@ int main() {
     Measure("skill form at row 23, GetSkillForm, built-in value", formBuiltinAfter, "ns/call");
     Measure("skill form at row 23, GetSkillForm, a code", formCodeAfter, "ns/call");
     Measure("skill form at row 23, after / before (built-in value)", formBuiltinAfter / formBefore, "x");
+    Measure("skill use via +0x39C, built-in, unpatched", useBefore, "ns/call");
+    Measure("skill use via +0x39C, built-in, patched", useBuiltinAfter, "ns/call");
+    Measure("skill use via +0x39C, extra skill (a code)", useExtraAfter, "ns/call");
+    Measure("skill use, built-in, patched / unpatched", useBuiltinAfter / useBefore, "x");
+    Measure("skill use, extra / built-in unpatched", useExtraAfter / useBefore, "x");
+    Measure("GetSkillProgress 0x65FCA0, built-in, unpatched", progressBefore, "ns/call");
+    Measure("GetSkillProgress 0x65FCA0, built-in, patched", progressBuiltinAfter, "ns/call");
+    Measure("GetSkillProgress 0x65FCA0, extra skill (a code)", progressExtraAfter, "ns/call");
+    Measure("GetSkillProgress, built-in, patched / unpatched", progressBuiltinAfter / progressBefore, "x");
+    Measure("GetSkillProgress, extra / built-in unpatched", progressExtraAfter / progressBefore, "x");
     Measure("ShortCodeToActorValue(code) called directly", convert, "ns/call");
     Measure("GetSkillForm(code) called directly", lookup, "ns/call");
     Measure("ActorValueToShortCode, no entry holds it, dynamic codes only", scanDynamic, "ns/call");
@@ -134,6 +180,14 @@ int main() {
     std::printf("note: after the hooks a call of 0x65CB00 runs the stub (flags and registers saved, the displaced "
                 "instructions replayed) around ShortCodeToActorValue, a range test and one table read; the stub "
                 "dominates. Row 23's path includes the rest of the host's use of the skill (its record of the "
-                "form) in every row; GetSkillForm resolves a code through the table, then one map lookup.\n");
+                "form) in every row; GetSkillForm resolves a code through the table, then one map lookup. A skill "
+                "use crosses eight patched sites (two skill-form lookups, three experience reads, a write, the "
+                "requirement read, the player-byte test), each a stub that saves the registers (and the x87 state at the reads) around a "
+                "map lookup; the unpatched use instead calls the host's lookups, whose fakes each write a journal "
+                "record (ActorValue::Convert and DataHandler::GetSkill twice per use), and the unpatched "
+                "GetSkillProgress records its call before it divides. Those records cost more than the stubs that "
+                "replace them (a stub alone: the 0x65CB00 rows), so patched rows can come out cheaper here; the "
+                "stubs and the records of the rest of the use dominate a use, the record dominates an unpatched "
+                "GetSkillProgress.\n");
     return 0;
 }

@@ -33,6 +33,16 @@ public:
     // by its actor value, an extra skill by its code); false without a class.
     bool IsMajorSkill() const;
 
+    // Adds (amount > 0) or removes (amount < 0) experience, the level following
+    // as the experience crosses each level's requirement; the advances and, for
+    // a major skill, the player's count of major advances move by the level
+    // change, never below 0. NaN and +infinity change nothing, and raising stops
+    // at a requirement that would not lower the experience.
+    void ModExperience(float amount);
+    // `count` uses of the kind `useIndex`: a positive count through the host's
+    // skill use, a negative one takes that much experience away.
+    void TriggerUse(uint32_t useIndex, float count);
+
     TESSkill* form;
     uint32_t actorValue;  // 12..32, or the form id of the extra skill's token
     uint8_t shortCode;    // built-in: actorValue - 12; extra: its dynamic code

@@ -53,7 +53,8 @@ void LogReferencingForm(const char* function, TESForm* form) {
 bool IsValidSkill(uint32_t value) { return ResolveSkillActorValue(&value); }
 
 bool ExtraSkill::IsMajorSkill() const {
-    ClassForm* playerClass = Player::GetSingleton()->GetClass();
+    Player* player = Player::GetSingleton();
+    ClassForm* playerClass = player ? player->GetClass() : nullptr;
     if (!playerClass) return false;
     uint32_t value = actorValue;
     if (!ActorValueToShortCodeInPlace(&value)) return false;

@@ -27,10 +27,14 @@ struct Player : Actor {
     int32_t GetGold();
     // The cell the player is in when not in a world space, or null.
     Cell* GetCurrentCell();
+    // Virtual slot 164 (+0x290): the skill's level := level.
+    void SetSkillLevel(uint32_t actorValue, int32_t level);
+    // Virtual slot 231 (+0x39C): the host's use of a skill, `count` times the use of that index.
+    void UseSkill(uint32_t actorValue, uint32_t useIndex, float count);
 
     uint8_t pad44[0xEC];
     float skillExperience[ActorValueCode::SkillCount];  // +0x130 index i: actor value 12 + i
-    uint32_t unk184;
+    int32_t majorSkillAdvances;                         // +0x184 advances of the class's major skills
     int32_t skillAdvances[ActorValueCode::SkillCount];  // +0x188
     uint8_t pad1DC[0x3E0];
     uint32_t trainingsAtLevel;                          // +0x5BC times trained at the current level
@@ -40,9 +44,17 @@ struct Player : Actor {
     uint8_t pad600[0x1A4];
     float skillRequiredExperience[ActorValueCode::SkillCount];  // +0x7A4
 };
+// Byte offsets of the player's virtual functions the program calls.
+namespace PlayerSlot {
+constexpr uint32_t SetSkillLevel = 0x290;
+constexpr uint32_t UseSkill = 0x39C;
+}  // namespace PlayerSlot
+static_assert(PlayerSlot::SetSkillLevel / 4 == 164 && PlayerSlot::UseSkill / 4 == 231);
+
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"  // g++ lays the fields after the base's
 static_assert(offsetof(Player, skillExperience) == 0x130);
+static_assert(offsetof(Player, majorSkillAdvances) == 0x184);
 static_assert(offsetof(Player, skillAdvances) == 0x188);
 static_assert(offsetof(Player, trainingsAtLevel) == 0x5BC);
 static_assert(offsetof(Player, activeQuest) == 0x5F4);

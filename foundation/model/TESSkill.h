@@ -21,10 +21,15 @@ struct TESSkill : TESForm {
     TESDescription description;  // +0x18
     BSStringT iconPath;          // +0x24
     uint32_t actorValue;         // +0x2C
+    uint32_t unk30;
+    uint32_t specialization;     // +0x34 compared with a class's
+    float useValues[2];          // +0x38 the experience of one use, by use index 0 and 1
 };
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"  // g++ lays the fields after the base's
 static_assert(offsetof(TESSkill, description) == 0x18);
 static_assert(offsetof(TESSkill, iconPath) == 0x24);
 static_assert(offsetof(TESSkill, actorValue) == 0x2C);
+static_assert(offsetof(TESSkill, specialization) == 0x34);
+static_assert(offsetof(TESSkill, useValues) == 0x38);
 #pragma GCC diagnostic pop

@@ -15,6 +15,7 @@
 #include "console/InputLines.h"
 #include "console/LocalMapLines.h"
 #include "console/TrainingLines.h"
+#include "console/ProgressLines.h"
 #include "console/ScriptConsole.h"
 #include "console/StringsLines.h"
 #include "extender/FunctionScripts.h"
@@ -240,6 +241,7 @@ bool Run(const std::string& line, std::istream* more) {
     if (FrameLines::Run(words)) return true;
     if (StringsLines::Run(words)) return true;
     if (TrainingLines::Run(words)) return true;
+    if (ProgressLines::Run(words)) return true;
     if (LocalMapLines::Run(words)) return true;
     std::printf("[console error] unknown simulator line '%s'\n", words[0].c_str());
     return true;

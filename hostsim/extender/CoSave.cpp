@@ -204,6 +204,13 @@ const std::vector<Record>* RecordsOf(const std::string& save, uint32_t pluginHan
     return records == game->second.records.end() ? nullptr : &records->second;
 }
 
+bool AddRecord(const std::string& save, uint32_t pluginHandle, const Record& record) {
+    auto game = g_saves.find(save);
+    if (game == g_saves.end()) return false;
+    game->second.records[pluginHandle].push_back(record);
+    return true;
+}
+
 std::string TypeText(uint32_t type) {
     std::string text(4, ' ');
     for (int i = 0; i < 4; ++i) {

@@ -31,6 +31,9 @@ struct Record {
 };
 // A plugin's records in a saved game, or null.
 const std::vector<Record>* RecordsOf(const std::string& save, uint32_t pluginHandle);
+// Puts a record behind a plugin's records in a saved game, as another build or
+// a damaged file may have left it; false when no game was saved under that name.
+bool AddRecord(const std::string& save, uint32_t pluginHandle, const Record& record);
 // The kinds of callback a plugin has set ("save", "load", ...), in the kinds' order.
 std::vector<std::string> CallbackKinds(uint32_t pluginHandle);
 // A record type as its four characters, lowest byte first.

@@ -12,6 +12,7 @@
 #include "fakes/RTTICast.h"
 #include "fakes/SkillData.h"
 #include "fakes/SkillRecords.h"
+#include "fakes/SkillUse.h"
 #include "host/GameDataConstants.h"
 
 namespace Layout = HostSim::GameData::Layout;
@@ -59,15 +60,18 @@ bool __thiscall Slot198(Layout::Reference* ref, int32_t argument) {             
     Record("Reference::Slot198", ref, {static_cast<uint32_t>(argument)});
     return g_answers.playerSlot198;
 }
+// The actor value the host works with: its value passed through host 0x65CB80,
+// where the short-code hook turns a dynamic code into its actor value.
+uint32_t HostActorValue(Layout::Reference* ref, uint32_t actorValue) {
+    constexpr uint32_t kTakesActorValue = 0x65CB80;
+    return reinterpret_cast<uint32_t(__thiscall*)(Layout::Reference*, uint32_t)>(kTakesActorValue)(ref, actorValue);
+}
 int32_t __thiscall GetActorValue(Layout::Reference* ref, uint32_t actorValue) {  // +0x284
-    return ActorValueOf(ref, actorValue);
+    return ActorValueOf(ref, HostActorValue(ref, actorValue));
 }
 void __thiscall SetActorValueSlot(Layout::Reference* ref, uint32_t actorValue, int32_t value) {  // +0x290
     Record("Reference::SetActorValue", ref, {actorValue, static_cast<uint32_t>(value)});
-    SetActorValue(ref, actorValue, value);
-}
-void __thiscall UseSkill(Layout::Reference* ref, uint32_t actorValue, uint32_t useIndex, float count) {  // +0x39C
-    Record("Reference::UseSkill", ref, {actorValue, useIndex, Bits(count)});
+    SetActorValue(ref, HostActorValue(ref, actorValue), value);
 }
 
 constexpr size_t kReferenceSlots = 0x3A0 / 4;
@@ -79,7 +83,7 @@ struct ReferenceTableBuilder {
         slots[0x198 / 4] = reinterpret_cast<void*>(&Slot198);
         slots[0x284 / 4] = reinterpret_cast<void*>(&GetActorValue);
         slots[0x290 / 4] = reinterpret_cast<void*>(&SetActorValueSlot);
-        slots[0x39C / 4] = reinterpret_cast<void*>(&UseSkill);
+        slots[0x39C / 4] = reinterpret_cast<void*>(SkillUse::Routine::UseSkill);  // the host's use of a skill
     }
 };
 const ReferenceTableBuilder g_referenceTable;
@@ -155,6 +159,7 @@ std::vector<Subrecord> WrittenSubrecords() { return SkillRecords::Decode(SkillRe
 
 Layout::Player& Player() { return g_player; }
 void SetPlayerClass(Layout::ClassForm* playerClass) { g_playerClass = playerClass; }
+Layout::ClassForm* PlayerClass() { return g_playerClass; }
 Layout::DataHandler& Handler() { return g_handler; }
 Layout::GameWorld& World() { return g_world; }
 
@@ -203,6 +208,7 @@ void Reset() {
     Quests::Lay();
     ResetSettings();
     ResetPathSearch();
+    SkillUse::Reset();
 }
 
 }  // namespace HostSim::GameData
@@ -253,14 +259,17 @@ int32_t __thiscall HostFake_Player_GetGold(Layout::Player* player) {
     return Answer().gold;
 }
 // The rests of the host's skill functions laid at their addresses (hostsim/game/HostRoutines.S).
+// The player's arrays divided, for the 21 skills only.
 float __cdecl HostFake_Player_GetSkillProgressBody(Layout::Player* player, uint32_t actorValue) {
     Record("Player::GetSkillProgress", player, {actorValue});
-    return Answer().skillProgress;
+    if (actorValue < ActorValueCode::FirstSkill || actorValue > ActorValueCode::LastSkill) return 0.0f;
+    const uint32_t i = actorValue - ActorValueCode::FirstSkill;
+    return player->experience[i] / player->requiredExperience[i];
 }
 // The required experience the host computes for the skill it updates.
-float __cdecl HostFake_Player_UpdateSkillBody(Layout::Player* player, uint32_t actorValue, Layout::Skill*) {
+float __cdecl HostFake_Player_UpdateSkillBody(Layout::Player* player, uint32_t actorValue, Layout::Skill* form) {
     Record("Player::UpdateSkill", player, {actorValue});
-    return Answer().requiredExperience;
+    return HostSim::SkillUse::RequiredExperience(player, actorValue, form);
 }
 void __cdecl HostFake_Player_UpdateSkillsBody(Layout::Player* player) { Record("Player::UpdateSkills", player, {}); }
 // The player's cell when that is an interior.

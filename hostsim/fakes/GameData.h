@@ -35,8 +35,6 @@ void ClearProblems();
 // The answers of the functions that only record, and switches of the others.
 struct Answers {
     int32_t gold = 0;  // the player's
-    float skillProgress = 0.0f;
-    float requiredExperience = 5.0f;  // what Player::UpdateSkill computes
     int32_t masteryLevel = 0;
     uint32_t skillValue = 0;
     uint32_t seenState = 1;
@@ -64,6 +62,7 @@ int32_t ActorValueOf(const void* actor, uint32_t actorValue);
 
 // The class Player::GetClass answers (null: none, as after a fresh start).
 void SetPlayerClass(Layout::ClassForm* playerClass);
+Layout::ClassForm* PlayerClass();
 
 // Settings of the store's map by name; the first letter gives the value's kind.
 void SetSetting(const char* name, int32_t value);

@@ -45,10 +45,14 @@ struct Skill {
     uint32_t word20;
     String iconPath;
     uint32_t actorValue;
-    uint8_t bytes30[0x30];
+    uint32_t word30;
+    uint32_t specialization;  // compared with the class's
+    float useValues[2];       // the experience of one use, by use index
+    uint8_t bytes40[0x20];
 };
 static_assert(offsetof(Skill, descriptionTable) == 0x18 && offsetof(Skill, iconPath) == 0x24);
 static_assert(offsetof(Skill, actorValue) == 0x2C && sizeof(Skill) == 0x60);
+static_assert(offsetof(Skill, specialization) == 0x34 && offsetof(Skill, useValues) == 0x38);
 
 struct Book {
     Form form;
@@ -150,7 +154,7 @@ struct Player {
     Reference ref;
     uint8_t bytes60[0xD0];
     float experience[21];
-    uint32_t word184;
+    int32_t majorAdvances;  // advances of the class's major skills
     int32_t advances[21];
     uint8_t bytes1DC[0x3E0];
     uint32_t trainings;
@@ -162,6 +166,7 @@ struct Player {
     uint8_t bytes7F8[0x08];
 };
 static_assert(offsetof(Player, experience) == 0x130 && offsetof(Player, advances) == 0x188);
+static_assert(offsetof(Player, majorAdvances) == 0x184);
 static_assert(offsetof(Player, trainings) == 0x5BC && offsetof(Player, requiredExperience) == 0x7A4);
 static_assert(offsetof(Player, activeQuest) == 0x5F4 && offsetof(Player, questTargets) == 0x5F8);
 

@@ -14,6 +14,7 @@
 #include "fakes/RTTICast.h"
 #include "fakes/SkillHost.h"
 #include "fakes/SkillRecords.h"
+#include "fakes/SkillUse.h"
 #include "host/GameDataConstants.h"
 
 namespace HostSim::SkillData {
@@ -171,6 +172,8 @@ bool Apply(const std::vector<std::string>& w, std::string& why) {
         g_skills.push_back({skill, w[3]});
         return true;
     }
+    if (w[0] == "skilluse") return SkillUse::ApplySkillUseLine(w, why);
+    if (w[0] == "class") return SkillUse::ApplyClassLine(w, why);
     if (w[0] == "marked" && w.size() >= 2) {
         for (size_t i = 1; i < w.size(); ++i) {
             if (!Hex(w[i], code)) {

@@ -18,6 +18,8 @@
 //                                      (FILE "-": the data handler's built-in form of that id):
 //                                      DATA's four bytes, cut or padded with zeros to LENGTH
 //   xrid FILE LOCALID FORMID [LENGTH]  an "XRID" subrecord, FORMID as the file writes it
+//   skilluse, class                    a skill's specialization and use values, the
+//                                      player's class (hostsim/fakes/SkillUse.h)
 // The skill records are read by the host's loader after the forms are added,
 // before the linking.
 #include <cstdint>

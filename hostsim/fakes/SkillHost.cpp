@@ -103,13 +103,4 @@ void __cdecl HostFake_StatsMenu_UpdateSkillLine(void* menu, uint32_t actorValue)
 void __cdecl HostFake_StatsMenu_UpdateSkillList(void* menu) { Record("StatsMenu::UpdateSkillList", menu, {}); }
 void __cdecl HostFake_StatsMenu_BuildSkillList(void* menu) { Record("StatsMenu::BuildSkillList", menu, {}); }
 
-// The player's use of a skill: the form and experience the host found.
-void __cdecl HostFake_Player_UseSkill(Layout::Player* player, uint32_t actorValue, Layout::Skill* form,
-                                      uint32_t experienceBits) {
-    Record("Player::UseSkill", player, {actorValue, Word(form), experienceBits});
-}
-void __cdecl HostFake_Player_UseSkillForm(Layout::Player* player, Layout::Skill* form) {
-    Record("Player::UseSkillForm", player, {Word(form)});
-}
-
 }  // extern "C"

@@ -256,6 +256,25 @@ HOST_AT(0x4B5837)
 HOST_AT(0x4B584E)
     ret 4
 
+/* The player reads a book (ECX the book): the skill it teaches (0x4B52D0, its
+   answer taken as the actor value), that skill's form (0x4B5830), then, with a
+   form, the skill raised a level (SkillUse.h). */
+HOST_ROUTINE(0x4B5A40)
+    push esi
+    mov esi, ecx
+    call 0x4B52D0
+    push eax
+    push eax
+    call 0x4B5830
+    pop ecx
+    push eax
+    push ecx
+    push esi
+    call _HostFake_Book_Read
+    add esp, 12
+    pop esi
+    ret
+
 /* The default duration of a message, in seconds. */
 HOST_ROUTINE(0x51379E)
     .byte 0xB8                          /* mov eax, 2 */
@@ -1489,6 +1508,26 @@ HOST_AT(0x5DD5D1)
 HOST_AT(0x5DD5E8)
     ret 4
 
+/* A trainer trains the player (ECX the trainer NPC): the skill its AI part trains
+   (0x468250, its answer taken as the actor value), that skill's form (0x5DD5C0),
+   then, with a form, the skill raised a level (SkillUse.h). */
+HOST_ROUTINE(0x5DD700)
+    push esi
+    mov esi, ecx
+    lea ecx, [esi + 0x68]
+    call 0x468250
+    push eax
+    push eax
+    call 0x5DD5C0
+    pop ecx
+    push eax
+    push ecx
+    push esi
+    call _HostFake_Trainer_Train
+    add esp, 12
+    pop esi
+    ret
+
 /* Actor::GetSkillMasteryLevel (ECX the actor, the actor value as argument, in EDX):
    the host's own check at 0x5F23B4 that it is a built-in skill, else 0. */
 HOST_ROUTINE(0x5F23B0)
@@ -1739,10 +1778,12 @@ HOST_ROUTINE(0x668B00)
     SKILL_FORM_OF(eax)
     ret 4
 
-/* The player's use of a skill (ECX the player, the actor value, in EBP and EBX):
-   its skill form (0x668B53) and current experience (0x668B80) go to the host's
-   use of it; then, unless the player's byte at +0x6E5 is set (0x668BE7), the form
-   is looked up again (0x668C4A) for the rest of the use. */
+/* The player's use of a skill, its virtual slot +0x39C (ECX the player, the actor
+   value, the use index, the count as a float; the actor value kept in EBP and EBX):
+   the call recorded, its skill form (0x668B53) and current experience (0x668B80) go
+   to the host's use of it; then, unless the player's byte at +0x6E5 is set
+   (0x668BE7), the form is looked up again (0x668C4A) for the rest of the use, the
+   experience gained and at most one advance (SkillUse.h). */
 HOST_ROUTINE(0x668B30)
     push ebx
     push ebp
@@ -1751,6 +1792,12 @@ HOST_ROUTINE(0x668B30)
     mov esi, ecx
     mov ebp, [esp + 0x14]
     mov ebx, ebp
+    push dword ptr [esp + 0x1C]         /* the count */
+    push dword ptr [esp + 0x1C]         /* the use index */
+    push ebp
+    push esi
+    call _HostFake_Player_UseSkillCalled
+    add esp, 16
 HOST_AT(0x668B53)
     SKILL_FORM_OF(ebp)
 HOST_AT(0x668B6A)
@@ -1763,7 +1810,7 @@ HOST_AT(0x668B97)
     push edi
     push ebp
     push esi
-    call _HostFake_Player_UseSkill
+    call _HostFake_Player_UseSkillExperience
     add esp, 16
 HOST_AT(0x668BE7)
     .byte 0x80, 0xBE, 0xE5, 0x06, 0x00, 0x00, 0x00  /* cmp byte ptr [esi+6E5h], 0 */
@@ -1773,15 +1820,18 @@ HOST_AT(0x668C4A)
     .byte 0x53                          /* push ebx */
     call 0x668B00
 HOST_AT(0x668C50)
+    push dword ptr [esp + 0x1C]         /* the count */
+    push dword ptr [esp + 0x1C]         /* the use index */
     push eax
+    push ebx
     push esi
-    call _HostFake_Player_UseSkillForm
-    add esp, 8
+    call _HostFake_Player_UseSkillRest
+    add esp, 20
 3:  pop edi
     pop esi
     pop ebp
     pop ebx
-    ret 4
+    ret 12
 
 /* Two more of the host's per-skill loops (ECX the player). */
 HOST_ROUTINE(0x66A3A0)

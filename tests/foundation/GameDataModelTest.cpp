@@ -186,7 +186,6 @@ uint32_t Word(const void* pointer) { return reinterpret_cast<uint32_t>(pointer);
 
 TEST_F(GameDataModel, EachHostFunctionThroughTheModel) {
     Sim::Answers& answer = Sim::Answer();
-    answer.skillProgress = 0.625f;
     answer.masteryLevel = 3;
     answer.skillValue = 77;
     answer.seenState = 4;
@@ -196,6 +195,8 @@ TEST_F(GameDataModel, EachHostFunctionThroughTheModel) {
     HostSim::SkillRecords::TakeSubrecord();  // the current one
     HostSim::SkillRecords::ClearWritten();
     Layout::Player& p = Sim::Player();
+    p.experience[3] = 2.5f;  // skill 15's progress: the host divides the arrays
+    p.requiredExperience[3] = 4.0f;
     Layout::Book* book = Sim::AddBook("Test.esp", 0x000901, 5);
     Layout::NPC* npc = Sim::AddNPC("Test.esp", 0x000902, ServiceFlag::Training, 6, 70);
     Layout::Worldspace* world = Sim::World().current;

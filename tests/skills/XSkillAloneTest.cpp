@@ -11,6 +11,7 @@
 #include "Ovarix.h"
 #include "ShortCodes.h"
 #include "SkillReferences.h"
+#include "skills/ProgressRoutines.h"
 #include "XSkillsInit.h"
 #include "fakes/GameData.h"
 #include "fakes/Heap.h"
@@ -155,6 +156,9 @@ TEST_F(Alone, WithoutTheComponentSkillFormsAreTheHostsBuiltInOnes) {
     EXPECT_EQ(GetSkillForm(0x60), nullptr);
     EXPECT_EQ(GetExtraSkill(13), nullptr);
 }
+
+// The host's own progress code, unpatched: the run the component must leave as it is.
+TEST_F(Alone, TheHostsProgressCodeForBuiltInSkills) { ProgressRoutines::RunAndCheck(); }
 
 TEST_F(Alone, AnExtraSkillsCellsAndReferences) {
     auto* builtin = As<TESSkill>(&Sim::Handler().skills[4]);

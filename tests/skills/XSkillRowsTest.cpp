@@ -377,7 +377,8 @@ TEST_F(Rows, ReplacedHostFunctionsAreEnteredByTheHostsCalls) {
         EXPECT_EQ(out.EspDelta(), 0);
         EXPECT_EQ(out.regs.ebx, 0xB0B0u);
         EXPECT_EQ(out.regs.ebp, 0xEBEBu);
-        EXPECT_TRUE(Sim::CallsOf("Player::UpdateSkill").empty()) << "the host's own loop is gone";
+        EXPECT_EQ(Sim::CallsOf("Player::UpdateSkill").size(), XS::ExtraSkillMap().size())
+                << "one update per linked skill in the host loop's place";
     }
 }
 
