@@ -14,7 +14,7 @@ namespace {
 
 using Utilities::DirectoryIterator;
 
-// A fresh folder of this test's alone, removed with what it holds.
+// A folder of this test's own, removed with what it holds.
 class Folder {
 public:
     Folder() : path_(TestFiles::NewFolder("dir_listing", ".")) {}
