@@ -14,12 +14,10 @@ namespace {
 
 using Utilities::DirectoryIterator;
 
-// A fresh folder of this process, removed with what it holds.
+// A folder of this test's own, removed with what it holds.
 class Folder {
 public:
-    Folder() : path_("dir_listing_" + std::to_string(GetCurrentProcessId()) + "_" + std::to_string(++made)) {
-        CreateDirectoryA(path_.c_str(), nullptr);
-    }
+    Folder() : path_(TestFiles::NewFolder("dir_listing", ".")) {}
     ~Folder() {
         for (const std::string& name : made_) {
             const std::string path = path_ + "\\" + name;
@@ -38,7 +36,6 @@ public:
     const std::string& Path() const { return path_; }
 
 private:
-    static inline int made = 0;
     std::string path_;
     std::vector<std::string> made_;
 };

@@ -26,7 +26,8 @@ protected:
         CloseHandle(other);
         return true;
     }
-    const std::string path_ = "file_stream_" + std::to_string(GetCurrentProcessId()) + ".txt";
+    const TestFiles::ScratchFolder folder_{"file_stream", "."};
+    const std::string path_ = folder_.File("stream.txt");
     const std::string copy_ = path_ + ".copy";
 };
 

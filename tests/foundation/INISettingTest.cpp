@@ -11,10 +11,10 @@ namespace {
 
 using ZEL::INI::INISetting;
 
+// In a temporary folder of this process alone, gone when the process ends.
 std::string TempIni(const char* name) {
-    char temp[MAX_PATH];
-    GetTempPathA(MAX_PATH, temp);
-    std::string path = std::string(temp) + "brevint-" + std::to_string(GetCurrentProcessId()) + "-" + name;
+    static const TestFiles::ScratchFolder folder("brevint-ini");
+    std::string path = folder.File(name);
     DeleteFileA(path.c_str());
     return path;
 }

@@ -73,10 +73,10 @@ TEST(LogRules, RemoveAndClear) {
     EXPECT_EQ(target.GetLevelMask("a"), 0xFFu);
 }
 
+// In a temporary folder of this process alone, gone when the process ends.
 std::string TempFile(const char* name, const std::string& content) {
-    char temp[MAX_PATH];
-    GetTempPathA(MAX_PATH, temp);
-    std::string path = std::string(temp) + "brevint-rules-" + std::to_string(GetCurrentProcessId()) + "-" + name;
+    static const TestFiles::ScratchFolder folder("brevint-rules");
+    std::string path = folder.File(name);
     TestFiles::Write(path, content);
     return path;
 }

@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 namespace TestFiles {
 
@@ -64,6 +65,27 @@ void RemoveTree(const std::string& path) {
     const DWORD length = GetFullPathNameW(wide.c_str(), MAX_PATH, full, nullptr);
     // The long-path prefix lets every name inside be reached, however long.
     RemoveWideTree(length && length < MAX_PATH ? L"\\\\?\\" + std::wstring(full) : wide);
+}
+
+std::string NewFolder(const std::string& stem, const std::string& parent, int tries) {
+    std::string base = parent;
+    if (base.empty()) {
+        char temp[MAX_PATH];
+        const DWORD length = GetTempPathA(MAX_PATH, temp);
+        if (length == 0 || length >= MAX_PATH) throw std::runtime_error("no temporary folder");
+        base = temp;
+    }
+    if (base.back() != '\\' && base.back() != '/') base += '\\';
+    // CreateDirectory is the claim: it fails on a name that is there, whoever made it, so
+    // counting up from 1 passes over every taken name. No process id in the name: Wine
+    // hands a dead process's id to the next, and with it whatever that one left.
+    for (int n = 1; n <= tries; ++n) {
+        const std::string path = base + stem + "-" + std::to_string(n);
+        if (CreateDirectoryA(path.c_str(), nullptr)) return path;
+        if (GetLastError() != ERROR_ALREADY_EXISTS)
+            throw std::runtime_error("cannot make " + path + ": error " + std::to_string(GetLastError()));
+    }
+    throw std::runtime_error("every name from " + base + stem + "-1 to -" + std::to_string(tries) + " is taken");
 }
 
 }  // namespace TestFiles

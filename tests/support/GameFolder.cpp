@@ -9,20 +9,6 @@
 
 namespace {
 
-// Wine reuses process ids, and a folder whose files were still in use when its
-// test ended can outlive it: only a folder this call creates is taken, so no test
-// starts among another's leftovers.
-std::string UniqueTempFolder() {
-    char temp[MAX_PATH];
-    GetTempPathA(MAX_PATH, temp);
-    static int counter = 0;
-    for (int tries = 0;; ++tries) {
-        std::string path = std::string(temp) + "brevint-" + std::to_string(GetCurrentProcessId()) + "-" +
-                           std::to_string(GetTickCount()) + "-" + std::to_string(++counter);
-        if (CreateDirectoryA(path.c_str(), nullptr) || tries == 1000) return path;
-    }
-}
-
 void MakeFolders(const std::string& path) {
     for (size_t i = 3; i <= path.size(); ++i)
         if (i == path.size() || path[i] == '\\') CreateDirectoryA(path.substr(0, i).c_str(), nullptr);
@@ -30,7 +16,12 @@ void MakeFolders(const std::string& path) {
 
 }  // namespace
 
-GameFolder::GameFolder() : path_(UniqueTempFolder()) { MakeFolder("Data\\OBSE\\Plugins\\Brevint"); }
+// Only a folder this start creates is taken (and none at all fails the test), so no
+// test starts among another's leftovers: a folder whose files were still in use when
+// its test ended can outlive it.
+GameFolder::GameFolder() : path_(TestFiles::NewFolder("brevint-game")) {
+    MakeFolder("Data\\OBSE\\Plugins\\Brevint");
+}
 
 GameFolder::~GameFolder() { TestFiles::RemoveTree(path_); }
 

@@ -43,8 +43,7 @@ public:
         char here[MAX_PATH];
         GetCurrentDirectoryA(MAX_PATH, here);
         back_ = here;
-        path_ = back_ + "\\extra_strings_" + std::to_string(GetCurrentProcessId()) + "_" + std::to_string(++made);
-        CreateDirectoryA(path_.c_str(), nullptr);
+        path_ = TestFiles::NewFolder("extra_strings", back_);
         SetCurrentDirectoryA(path_.c_str());
     }
     ~WorkFolder() {
@@ -64,7 +63,6 @@ public:
     }
 
 private:
-    static inline int made = 0;
     std::string back_;
     std::string path_;
 };
