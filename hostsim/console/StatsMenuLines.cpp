@@ -9,6 +9,7 @@
 
 #include "console/ShowNumber.h"
 #include "extender/ArrayVar.h"
+#include "fakes/Heap.h"
 #include "fakes/GameData.h"
 #include "fakes/StatsMenus.h"
 #include "fakes/TileLayout.h"
@@ -96,6 +97,8 @@ bool Run(const std::vector<std::string>& words) {
             ArrayVar::FailNextCreations(static_cast<int>(a));
             ArrayVar::FailNextAssignments(static_cast<int>(b));
         }
+    } else if (line == "@heap") {
+        std::printf("[host] heap: %zu blocks, %u bytes\n", Heap::LiveBlocks(), Heap::LiveBytes());
     } else if (line == "@readtexts") {
         Tiles::SetReadObserver(words.size() == 2 && words[1] == "1" ? std::function<void(const char*)>(ShowRead) : nullptr);
     } else if (line.rfind("@stats", 0) == 0) {

@@ -10,6 +10,7 @@
 //                          Actor::GetSkillMasteryLevel answer for the actor value
 //   @failtemplate N        the Nth Menu::CreateTileFromTemplate from now fails (0: none)
 //   @failarrays N M        the extender's next N array creations and M result assignments fail
+//   @heap                  the host heap's live blocks and bytes
 //   @readtexts 0|1         each file the host's XML reader reads is shown, byte for byte
 #include <string>
 #include <vector>
