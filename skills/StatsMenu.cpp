@@ -47,10 +47,11 @@ Tile* FindInPane(Tile* pane, const char* name, uint32_t actorValue) {
     const uint32_t code = ItemCodeOf(actorValue);
     for (auto* node = pane->children.m_pkHead; node; node = node->next) {
         Tile* child = node->data;
-        if (!child) continue;
+        // The name first: it rules out most children without asking the host for a value.
+        if (!child || (*name && !child->name.EqualsCI(name))) continue;
         Tile::Value* held = child->GetValue(kItemCode);
         const bool ownCode = held && TruncateOrZero(child->GetFloat(kItemCode)) == static_cast<int32_t>(code);
-        if (*name ? child->name.EqualsCI(name) && (!held || ownCode) : ownCode) return child;
+        if (*name ? !held || ownCode : ownCode) return child;
     }
     return nullptr;
 }
