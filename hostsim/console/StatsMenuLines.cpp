@@ -1,5 +1,7 @@
 #include "console/StatsMenuLines.h"
 
+#include <windows.h>
+
 #include <algorithm>
 #include <cstring>
 #include <cstdio>
@@ -99,6 +101,14 @@ bool Run(const std::vector<std::string>& words) {
         }
     } else if (line == "@heap") {
         std::printf("[host] heap: %zu blocks, %u bytes\n", Heap::LiveBlocks(), Heap::LiveBytes());
+    } else if (line == "@unload") {
+        HMODULE module = words.size() == 2 ? GetModuleHandleA(words[1].c_str()) : nullptr;
+        if (!module) {
+            std::printf("[console error] @unload MODULE (a loaded module)\n");
+        } else {
+            FreeLibrary(module);
+            std::printf("[host] %s %s\n", words[1].c_str(), GetModuleHandleA(words[1].c_str()) ? "still loaded" : "unloaded");
+        }
     } else if (line == "@readtexts") {
         Tiles::SetReadObserver(words.size() == 2 && words[1] == "1" ? std::function<void(const char*)>(ShowRead) : nullptr);
     } else if (line.rfind("@stats", 0) == 0) {

@@ -11,6 +11,8 @@
 //   @failtemplate N        the Nth Menu::CreateTileFromTemplate from now fails (0: none)
 //   @failarrays N M        the extender's next N array creations and M result assignments fail
 //   @heap                  the host heap's live blocks and bytes
+//   @unload MODULE         a module freed once (a submodule's detach runs): a last line,
+//                          since its patches then lead nowhere
 //   @readtexts 0|1         each file the host's XML reader reads is shown, byte for byte
 #include <string>
 #include <vector>

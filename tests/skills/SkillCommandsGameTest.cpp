@@ -141,6 +141,7 @@ const std::vector<Case> kComponentCases = {
     {"GetTrainerSkill #02000B01", "96"},
     {"GetTrainerSkill #00000B04", "255"},
     {"GetTrainerSkill #00000B03", "7"},
+    {"GetTrainerSkill #00000A01", "7"},
     {"GetTrainerSkill", "7"},
     {"SetTrainerSkillC 0x60 #00000B03", "7"},
     {"GetTrainerSkill #00000B03", "7"},

@@ -239,6 +239,8 @@ TEST(StatsMenuInTheGame, ATemplateWithoutAMultiplierLeavesThePaneUnpatched) {
     } cases[] = {
         {"<y><copy>0</copy><mul src=\"me()\" trait=\"listindex\"/></y>", "\tFound y listindex multiplier of 0\n"},
         {"<y><copy>-7.9</copy></y>", "\tFound y listindex multiplier of -7\n"},
+        // Outside the 32-bit range: 0.
+        {"<y><copy>1e20</copy></y>", "\tFound y listindex multiplier of 0\n"},
         {"<y><add>24</add></y>", ""},
         {"<y>24</y>", ""},
         {"<x><copy>24</copy></x>", ""},
@@ -299,6 +301,24 @@ TEST(StatsMenuInTheGame, AnItemThatCannotBeMadeEndsTheListUnpatched) {
         EXPECT_FALSE(Contains(log, "Fixed value detected")) << log;
         EXPECT_FALSE(Contains(run.output, "heap error")) << run.output;
     }
+}
+
+// At the submodule's detach the list of the extra skill forms gives its nodes back
+// to the host heap: with the five extra forms loaded, four more blocks than without.
+TEST(StatsMenuInTheGame, TheExtraSkillFormsListGoesBackToTheHostHeapAtDetach) {
+    auto blocksFreed = [](bool load) {
+        GameFolder game;
+        game.WriteFile("Skills.txt", kDataSet);
+        const std::vector<Step> steps = {{load ? "loaddata Skills.txt" : "@heap"}, {"@heap"},
+                                         {"@unload Plavik.dll"}, {"@heap"}};
+        TestProcess::Result run = MenuFileRun::Run(game, 0, kMenuFile, kFixedLayout, steps, true);
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_TRUE(Contains(run.output, "[host] Plavik.dll unloaded\n")) << run.output;
+        const std::string heap = "> @heap\n[host] heap: ";
+        const size_t before = run.output.rfind(heap, run.output.find("> @unload")), after = run.output.rfind(heap);
+        return std::stol(run.output.substr(before + heap.size())) - std::stol(run.output.substr(after + heap.size()));
+    };
+    EXPECT_EQ(blocksFreed(true) - blocksFreed(false), 4);
 }
 
 }  // namespace
