@@ -121,6 +121,9 @@ const std::vector<Case> kComponentCases = {
     {"ActorValueToStringC 14", "\"Blade\""},
     {"ActorValueToStringC 16779264", "\"Smithing\""},
     {"ActorValueToStringC 0x60", "\"\""},
+    // A text where a number belongs: the extraction fails, the empty text all the same.
+    {"ActorValueToStringC \"Blade\"", "\"\""},
+    {"GetSkillSpecializationC \"Blade\"", "-1"},
     // Mastery needs a calling actor.
     {"GetAVSkillMasteryLevelC 14", "0"},
     // Books: by form, by placed reference, by the calling reference; nothing taught is -1.
