@@ -7,6 +7,7 @@
 #include "MenuForwarders.h"
 #include "MenuValueCommands.h"
 #include "QuestCommands.h"
+#include "SkillCommands.h"
 #include "TextInputCommands.h"
 #include "WorldMapCommands.h"
 #include "TileCommands.h"
@@ -33,7 +34,7 @@ void BindExecuteFunctions() {
                 {kRootBindings, ZEL::Tiles::Commands::Bindings(), ZEL::Tiles::Commands::XMLInsertBindings(), ZEL::Menus::Commands::Bindings(),
                  ZEL::Menus::Values::Bindings(), ZEL::Menus::Forwarders::Bindings(), ZEL::Fonts::Commands::Bindings(),
                  ZEL::Menus::GenericMenu::Commands::Bindings(), ZEL::Menus::Quests::Bindings(), ZEL::Menus::TextInput::Bindings(),
-                 ZEL::Menus::HostMenus::Bindings(), ZEL::Menus::WorldMap::Bindings()});
+                 ZEL::Menus::HostMenus::Bindings(), ZEL::Menus::WorldMap::Bindings(), ZEL::XSkills::Commands::Bindings()});
 }
 
 }  // namespace PluginCore::Commands

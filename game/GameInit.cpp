@@ -5,12 +5,15 @@
 #include "MenusInit.h"
 #include "SettingsRegistrations.h"
 #include "TilesInit.h"
+#include "XMLInsert.h"
 #include "XSkillsInit.h"
 #include "commands/Registration.h"
 #include "core/Submodule.h"
+#include "ports/XMLInsertion.h"
 
 void PluginCore::Initialize() {
     ZEL::INI::INIManager::GetSingleton()->Initialize(SettingsRegistrations());
+    Ports::SetInsertXML(Utilities::InsertXML);  // the stats menu patches its layout with it
     Commands::BindExecuteFunctions();
     Commands::Initialize();
     ZEL::XSkills::Initialize();

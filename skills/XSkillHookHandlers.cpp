@@ -96,9 +96,9 @@ void ValidSkillFlags(HookContext& context) {
 void ResetAllCurrentExp(HookContext&) { Progress::ResetAllCurrentExp(); }
 void ResetAllAdvances(HookContext&) { Progress::ResetAllAdvances(); }
 
-void UpdateSkillItem(HookContext& context) { StatsMenu::UpdateSkillItem(Reg<Menu>(context.esi), context.edi); }
-void UpdateSkillsListOfEsi(HookContext& context) { StatsMenu::UpdateSkillsList(Reg<Menu>(context.esi)); }
-void UpdateSkillsListOfEcx(HookContext& context) { StatsMenu::UpdateSkillsList(Reg<Menu>(context.ecx)); }
+void UpdateSkillItem(HookContext& context) { StatsMenu::UpdateSkillItem(Reg<::StatsMenu>(context.esi), context.edi); }
+void UpdateSkillsListOfEsi(HookContext& context) { StatsMenu::UpdateSkillsList(Reg<::StatsMenu>(context.esi)); }
+void UpdateSkillsListOfEcx(HookContext& context) { StatsMenu::UpdateSkillsList(Reg<::StatsMenu>(context.ecx)); }
 void SkillOfItemTile(HookContext& context) {
     if (TESSkill* skill = StatsMenu::GetSkillFromTile(Reg<Tile>(context.edi))) context.ebp = skill->actorValue;
 }

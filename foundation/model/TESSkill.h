@@ -21,7 +21,7 @@ struct TESSkill : TESForm {
     TESDescription description;  // +0x18
     BSStringT iconPath;          // +0x24
     uint32_t actorValue;         // +0x2C
-    uint32_t unk30;
+    uint32_t governingAttribute;  // +0x30 0..7, an attribute's actor value
     uint32_t specialization;     // +0x34 compared with a class's
     float useValues[2];          // +0x38 the experience of one use, by use index 0 and 1
 };
@@ -30,6 +30,7 @@ struct TESSkill : TESForm {
 static_assert(offsetof(TESSkill, description) == 0x18);
 static_assert(offsetof(TESSkill, iconPath) == 0x24);
 static_assert(offsetof(TESSkill, actorValue) == 0x2C);
+static_assert(offsetof(TESSkill, governingAttribute) == 0x30);
 static_assert(offsetof(TESSkill, specialization) == 0x34);
 static_assert(offsetof(TESSkill, useValues) == 0x38);
 #pragma GCC diagnostic pop

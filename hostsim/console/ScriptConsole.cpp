@@ -107,7 +107,7 @@ bool CheckCount(const CommandInfo& info, const std::vector<Argument>& args, std:
 uint32_t ResultKindOf(const CommandInfo* info) {
     for (const FakeExtender::Registration& registration : FakeExtender::GetJournal().registrations)
         if (registration.info == info) return registration.resultKind;
-    return 0;
+    return CommandTable::ResultKind(info);
 }
 
 std::string ShowResult(uint32_t kind, double result, size_t stringsBefore) {

@@ -14,6 +14,7 @@
 #include "console/MenuFixLines.h"
 #include "console/InputLines.h"
 #include "console/LocalMapLines.h"
+#include "console/StatsMenuLines.h"
 #include "console/TrainingLines.h"
 #include "console/ProgressLines.h"
 #include "console/ScriptConsole.h"
@@ -243,6 +244,7 @@ bool Run(const std::string& line, std::istream* more) {
     if (TrainingLines::Run(words)) return true;
     if (ProgressLines::Run(words)) return true;
     if (LocalMapLines::Run(words)) return true;
+    if (StatsMenuLines::Run(words)) return true;
     std::printf("[console error] unknown simulator line '%s'\n", words[0].c_str());
     return true;
 }

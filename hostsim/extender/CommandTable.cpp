@@ -21,11 +21,26 @@ struct OwnCommand {
     uint32_t opcode;
     CommandParam* params;  // what the editor would show; parsing goes by the table a call hands over
     uint16_t numParams;
+    uint32_t resultKind = 0;  // 0 number, 1 form, 2 string, 3 array
 };
 
 namespace ParamType = PluginCore::Commands::ParamType;
 CommandParam kQuestParam[] = {{"quest", ParamType::Quest, 0}};
 CommandParam kMarkerParams[] = {{"int", ParamType::Integer, 1}, {"int", ParamType::Integer, 1}};
+// The extender's skill commands, as its own tables give them.
+CommandParam kSkillUse[] = {{"skill", ParamType::Integer, 0}, {"index", ParamType::Integer, 1},
+                            {"howManyTimes", ParamType::Float, 1}};
+CommandParam kExperience[] = {{"skill", ParamType::Integer, 0}, {"amount", ParamType::Float, 0}};
+CommandParam kOneCode[] = {{"int", ParamType::Integer, 0}};
+CommandParam kAdvances[] = {{"skill", ParamType::Integer, 0}, {"advances", ParamType::Integer, 0}};
+CommandParam kIncrement[] = {{"skill", ParamType::Integer, 0}, {"index", ParamType::Integer, 1}};
+CommandParam kSetIncrement[] = {{"nuVal", ParamType::Float, 0}, {"skill", ParamType::Integer, 0},
+                                {"index", ParamType::Integer, 1}};
+CommandParam kTwoCodes[] = {{"int", ParamType::Integer, 0}, {"int", ParamType::Integer, 0}};
+CommandParam kTrainer[] = {{"npc", ParamType::NPC, 1}};
+CommandParam kSetTrainer[] = {{"skill", ParamType::Integer, 0}, {"npc", ParamType::NPC, 1}};
+CommandParam kBook[] = {{"book", ParamType::InventoryObject, 1}};
+CommandParam kSetBook[] = {{"value", ParamType::Integer, 0}, {"book", ParamType::InventoryObject, 1}};
 
 // Commands the program forwards to, and the skill commands it takes over. The
 // opcodes are the simulator's own, below the plugins' ranges.
@@ -34,16 +49,26 @@ const OwnCommand kOwnCommands[] = {
     {"GetEnchMenuBaseItem", 0x1402},       {"GetActiveQuest", 0x1403},
     {"SetActiveQuest", 0x1404, kQuestParam, 1}, {"GetCompletedQuests", 0x1405},
     {"UncompleteQuest", 0x1406, kQuestParam, 1}, {"IsQuestComplete", 0x1407, kQuestParam, 1},
-    {"GetMapMarkers", 0x1408, kMarkerParams, 2}, {"IncrementPlayerSkillUseC", 0x1410},
-    {"TriggerPlayerSkillUseC", 0x1411},    {"ModPlayerSkillExpC", 0x1412},
-    {"GetPlayerSkillUseC", 0x1413},        {"GetPlayerSkillAdvancesC", 0x1414},
-    {"SetPlayerSkillAdvancesC", 0x1415},   {"GetRequiredSkillExpC", 0x1416},
-    {"GetSkillUseIncrementC", 0x1417},     {"SetSkillUseIncrementC", 0x1418},
-    {"GetSkillGoverningAttributeC", 0x1419}, {"SetSkillGoverningAttributeC", 0x141A},
-    {"GetSkillSpecializationC", 0x141B},   {"SetSkillSpecializationC", 0x141C},
-    {"ActorValueToStringC", 0x141D},       {"GetBookSkillTaught", 0x141E},
-    {"SetBookSkillTaught", 0x141F},        {"GetTrainerSkill", 0x1420},
-    {"SetTrainerSkillC", 0x1421},          {"GetAVSkillMasteryLevelC", 0x1422},
+    {"GetMapMarkers", 0x1408, kMarkerParams, 2},
+    {"IncrementPlayerSkillUseC", 0x1410, kSkillUse, 3},
+    {"TriggerPlayerSkillUseC", 0x1411, kSkillUse, 3},
+    {"ModPlayerSkillExpC", 0x1412, kExperience, 2},
+    {"GetPlayerSkillUseC", 0x1413, kOneCode, 1},
+    {"GetPlayerSkillAdvancesC", 0x1414, kOneCode, 1},
+    {"SetPlayerSkillAdvancesC", 0x1415, kAdvances, 2},
+    {"GetRequiredSkillExpC", 0x1416, kOneCode, 1},
+    {"GetSkillUseIncrementC", 0x1417, kIncrement, 2},
+    {"SetSkillUseIncrementC", 0x1418, kSetIncrement, 3},
+    {"GetSkillGoverningAttributeC", 0x1419, kOneCode, 1},
+    {"SetSkillGoverningAttributeC", 0x141A, kTwoCodes, 2},
+    {"GetSkillSpecializationC", 0x141B, kOneCode, 1},
+    {"SetSkillSpecializationC", 0x141C, kTwoCodes, 2},
+    {"ActorValueToStringC", 0x141D, kOneCode, 1, 2},
+    {"GetBookSkillTaught", 0x141E, kBook, 1},
+    {"SetBookSkillTaught", 0x141F, kSetBook, 2},
+    {"GetTrainerSkill", 0x1420, kTrainer, 1},
+    {"SetTrainerSkillC", 0x1421, kSetTrainer, 2},
+    {"GetAVSkillMasteryLevelC", 0x1422, kOneCode, 1},
 };
 
 constexpr size_t kOwnCount = sizeof(kOwnCommands) / sizeof(kOwnCommands[0]);
@@ -123,6 +148,13 @@ std::vector<std::string> TakenOver() {
     for (size_t i = 0; i < own.size(); ++i)
         if (own[i]->execute != kOwnExecutes[i]) names.push_back(own[i]->longName);
     return names;
+}
+
+uint32_t ResultKind(const CommandInfo* info) {
+    const auto& own = ExtenderCommands();
+    for (size_t i = 0; i < own.size(); ++i)
+        if (own[i] == info) return kOwnCommands[i].resultKind;
+    return 0;
 }
 
 CommandInfo* Find(const char* name) {

@@ -23,6 +23,8 @@ const std::vector<Call>& Calls();
 void Hide(const char* name, bool hidden);
 // The own commands whose execute function a plugin replaced, in the table's order.
 std::vector<std::string> TakenOver();
+// How an own command's result reads (0 number, 1 form, 2 string, 3 array); 0 for any other.
+uint32_t ResultKind(const CommandInfo* info);
 // Long or short name, without regard to case, over registered and own commands.
 CommandInfo* Find(const char* name);
 void* Interface();

@@ -9,6 +9,8 @@
 #include "commands/CommandConstants.h"
 #include "commands/CommandRecords.h"
 #include "extender/FunctionScripts.h"
+#include "fakes/GameData.h"
+#include "host/GameDataConstants.h"
 
 namespace HostSim::ScriptData {
 namespace {
@@ -87,6 +89,10 @@ bool Store(const CommandParam& param, const Argument& arg, void* output) {
             if (arg.kind != Argument::Form) return false;
             void* form = LookUpForm(arg.formId);
             if (!form) return false;
+            // The compiler takes only an NPC where the table asks for one.
+            constexpr size_t kTypeByte = 0x04;
+            if (param.typeId == ParamType::NPC && static_cast<const uint8_t*>(form)[kTypeByte] != FormType::NPC)
+                return false;
             *static_cast<void**>(output) = form;
             return true;
         }
@@ -176,7 +182,7 @@ std::vector<uint8_t> Encode(const std::vector<Argument>& arguments) {
 void RegisterForm(uint32_t formId, void* form) { Forms()[formId] = form; }
 void* LookUpForm(uint32_t formId) {
     auto it = Forms().find(formId);
-    return it == Forms().end() ? nullptr : it->second;
+    return it == Forms().end() ? GameData::LoadedForm(formId) : it->second;
 }
 
 namespace {

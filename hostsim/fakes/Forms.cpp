@@ -123,6 +123,12 @@ uint32_t LoadedID(const std::string& file, uint32_t localId) {
     return index < 0 ? 0 : (static_cast<uint32_t>(index) << 24) | (localId & 0xFFFFFF);
 }
 
+Form* LoadedForm(uint32_t formId) {
+    for (const Entry& entry : g_forms)
+        if (Loaded(entry) && entry.form->id == formId) return entry.form;
+    return nullptr;
+}
+
 Layout::Book* AddBook(const std::string& file, uint32_t localId, uint8_t skillTaught) {
     auto* book = New<Layout::Book>();
     book->skill = skillTaught;
@@ -158,7 +164,8 @@ void LayDefaultForms() {
     AddFile(kMainFile, {});
     AddFile("Extra Values.esp", {kMainFile});
     AddNPC(kMainFile, 0x000B01, ServiceFlag::Training, 2, 50);  // trains Blade up to 50
-    AddBook(kMainFile, 0x000A01, 3);                            // teaches Block
+    Layout::Book* block = AddBook(kMainFile, 0x000A01, 3);      // teaches Block
+    AddBook(kMainFile, 0x000A02, 0xFF);                         // teaches nothing
     AddActorValueToken("Extra Values.esp", 0x000800, "Smithing");
     AddActorValueToken("Extra Values.esp", 0x000801, "Cooking");
     Layout::Worldspace* world = AddWorldspace(kMainFile, 0x000C01, nullptr, "Data\\Textures\\Menus\\Wilderland.dds");
@@ -168,15 +175,18 @@ void LayDefaultForms() {
     vale->map = {256, 256, -4, 4, 4, -4};
     World().current = vale;
     Player().ref.cell = AddCell(kMainFile, 0x000C02, vale);
-    // Two NPCs standing beside the player: a trainer whose AI part holds code 2,
-    // which the host's getter answers as 14 (Blade), up to 75, and one who offers
-    // no training.
+    // Three NPCs standing beside the player: a trainer whose AI part holds code 2,
+    // which the host's getter answers as 14 (Blade), up to 75, one who offers no
+    // training, and one who offers it in no skill.
     for (const auto& [npcId, refId, services, skill, level] :
          {std::tuple{0x000B02u, 0x000B12u, ServiceFlag::Training, uint8_t{2}, uint8_t{75}},
-          std::tuple{0x000B03u, 0x000B13u, 0u, uint8_t{0}, uint8_t{0}}}) {
+          std::tuple{0x000B03u, 0x000B13u, 0u, uint8_t{0}, uint8_t{0}},
+          std::tuple{0x000B04u, 0x000B14u, ServiceFlag::Training, uint8_t{0xFF}, uint8_t{0}}}) {
         Layout::Reference* ref = AddReference(kMainFile, refId, Player().ref.cell, true);
         ref->base = &AddNPC(kMainFile, npcId, services, skill, level)->form;
     }
+    // The Block book lies on the ground beside the player.
+    AddReference(kMainFile, 0x000A11, Player().ref.cell)->base = &block->form;
 }
 
 }  // namespace HostSim::GameData

@@ -47,6 +47,9 @@ const char* const kActorValueNames[] = {
     "Conjuration", "Destruction",  "Illusion",    "Mysticism",   "Restoration", "Acrobatics", "LightArmor",
     "Marksman",    "Mercantile",   "Security",    "Sneak",       "Speechcraft"};
 constexpr uint32_t kActorValueNameCount = sizeof(kActorValueNames) / sizeof(kActorValueNames[0]);
+// The governing attribute of each built-in skill, by index.
+const uint32_t kGoverningAttributes[] = {5, 4, 0, 5, 0, 0, 5, 1, 2, 1, 2, 6, 1, 2, 4, 4, 3, 6, 3, 3, 6};
+static_assert(sizeof(kGoverningAttributes) / sizeof(kGoverningAttributes[0]) == 21);
 
 // The ids of the built-in forms the simulator lays: skills 0x100 + index, the player 0x14.
 constexpr uint32_t kFirstSkillFormID = 0x100;
@@ -190,15 +193,18 @@ void Reset() {
     HostGlobal_GameWorld_Instance = &g_world;
 
     ResetForms();
+    Forms::ForgetReferences();
     SkillData::Reset();
     g_player.ref.form.vtable = ReferenceTable();
     g_player.ref.isActor = 1;
+    Forms::MarkReference(&g_player);
     RegisterBuiltinForm(&g_player.ref.form, kPlayerType, kPlayerFormID);
     for (uint32_t i = 0; i < ActorValueCode::SkillCount; ++i) {
         Layout::Skill& skill = g_handler.skills[i];
         skill.form.vtable = SkillTable();
         Forms::SetClass(&skill, Forms::Class::Skill);
         skill.actorValue = ActorValueCode::FirstSkill + i;
+        skill.attribute = kGoverningAttributes[i];
         DescribeSkill(&skill, kActorValueNames[skill.actorValue]);
         RegisterBuiltinForm(&skill.form, FormType::Skill, kFirstSkillFormID + i);
         g_player.requiredExperience[i] = 1.0f;
@@ -281,11 +287,13 @@ Layout::Cell* __thiscall HostFake_Player_GetCurrentCell(Layout::Player* player) 
 
 uint32_t __thiscall HostFake_Actor_QuerySkillValue(Layout::Reference* actor, uint32_t actorValue) {
     Record("Actor::QuerySkillValue", actor, {actorValue});
-    return Answer().skillValue;
+    auto found = Answer().skillValues.find(actorValue);
+    return found == Answer().skillValues.end() ? Answer().skillValue : found->second;
 }
 int32_t __cdecl HostFake_Actor_GetSkillMasteryLevelBody(Layout::Reference* actor, uint32_t actorValue) {
     Record("Actor::GetSkillMasteryLevel", actor, {actorValue});
-    return Answer().masteryLevel;
+    auto found = Answer().masteryLevels.find(actorValue);
+    return found == Answer().masteryLevels.end() ? Answer().masteryLevel : found->second;
 }
 
 void __thiscall HostFake_TESForm_FinishSave(Layout::Form* form) { Record("TESForm::FinishSave", form, {}); }

@@ -7,6 +7,7 @@
 // data records its call; those that do no more answer what a test sets.
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -35,8 +36,10 @@ void ClearProblems();
 // The answers of the functions that only record, and switches of the others.
 struct Answers {
     int32_t gold = 0;  // the player's
-    int32_t masteryLevel = 0;
+    int32_t masteryLevel = 0;  // of an actor value without its own answer
     uint32_t skillValue = 0;
+    std::map<uint32_t, int32_t> masteryLevels;  // by actor value
+    std::map<uint32_t, uint32_t> skillValues;
     uint32_t seenState = 1;
     bool allowsWorldMap = true;
     bool playerSlot198 = false;      // the player's virtual function at +0x198
@@ -82,6 +85,9 @@ const std::vector<std::string>& LoadOrder();
 int LoadIndex(const std::string& name);  // -1 when the file is not loaded
 // The loaded id of a form of `file` with the low 24 bits `localId`; 0 when not loaded.
 uint32_t LoadedID(const std::string& file, uint32_t localId);
+
+// The loaded form of that id, as the host's lookup finds it (without its journal); null when none.
+Layout::Form* LoadedForm(uint32_t formId);
 
 // Forms of a file, by their low 24 bits.
 Layout::Book* AddBook(const std::string& file, uint32_t localId, uint8_t skillTaught);

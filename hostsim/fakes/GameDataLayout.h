@@ -45,14 +45,14 @@ struct Skill {
     uint32_t word20;
     String iconPath;
     uint32_t actorValue;
-    uint32_t word30;
+    uint32_t attribute;       // the governing attribute, 0..7
     uint32_t specialization;  // compared with the class's
     float useValues[2];       // the experience of one use, by use index
     uint8_t bytes40[0x20];
 };
 static_assert(offsetof(Skill, descriptionTable) == 0x18 && offsetof(Skill, iconPath) == 0x24);
 static_assert(offsetof(Skill, actorValue) == 0x2C && sizeof(Skill) == 0x60);
-static_assert(offsetof(Skill, specialization) == 0x34 && offsetof(Skill, useValues) == 0x38);
+static_assert(offsetof(Skill, attribute) == 0x30 && offsetof(Skill, specialization) == 0x34 && offsetof(Skill, useValues) == 0x38);
 
 struct Book {
     Form form;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "fakes/HostAddresses.h"
+#include "fakes/StatsMenus.h"
 #include "fakes/TileLayout.h"
 #include "fakes/UILayout.h"
 #include "fakes/UI.h"
@@ -26,6 +27,7 @@ bool Open(const std::string& typeAndFile, bool activate) {
         return false;
     }
     UI::SetMenuType(menu, type);
+    if (type == StatsMenus::kType) StatsMenus::Open(menu);
     if (activate) {
         constexpr uint32_t kMenuOpening = 4;  // Menu +0x24 while Menu::Activate runs
         menu->state = kMenuOpening;

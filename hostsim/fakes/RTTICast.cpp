@@ -1,6 +1,7 @@
 #include "fakes/RTTICast.h"
 
 #include <map>
+#include <set>
 
 extern "C" {
 extern uint8_t HostGlobal_TypeDescriptor_TESForm;
@@ -11,6 +12,7 @@ extern uint8_t HostGlobal_TypeDescriptor_TESSkill;
 extern uint8_t HostGlobal_TypeDescriptor_TESNPC;
 extern uint8_t HostGlobal_TypeDescriptor_TESAIForm;
 extern uint8_t HostGlobal_TypeDescriptor_TESObjectBOOK;
+extern uint8_t HostGlobal_TypeDescriptor_TESObjectREFR;
 }
 
 namespace HostSim::Forms {
@@ -18,6 +20,7 @@ namespace {
 std::map<const void*, Class> g_classes;
 std::map<const void*, const void*> g_scriptableParts;
 std::map<const void*, const void*> g_aiOwners;  // an NPC's AI part, to the NPC
+std::set<const void*> g_references;
 std::vector<Cast> g_casts;
 
 // The object is of the type `from` says: a TESForm, or its own class.
@@ -32,6 +35,8 @@ bool IsOfType(Class cls, const void* from) {
 
 void SetClass(const void* form, Class cls) { g_classes[form] = cls; }
 void SetScriptablePart(const void* form, const void* part) { g_scriptableParts[form] = part; }
+void MarkReference(const void* ref) { g_references.insert(ref); }
+void ForgetReferences() { g_references.clear(); }
 void SetAIPart(const void* npc, const void* ai) { g_aiOwners[ai] = npc; }
 const std::vector<Cast>& Casts() { return g_casts; }
 void ClearCasts() { g_casts.clear(); }
@@ -50,6 +55,8 @@ extern "C" void* __cdecl HostFake_RTTI_DynamicCast(void* object, int32_t, const 
                    ? const_cast<void*>(owner->second)
                    : nullptr;
     }
+    if (to == &HostGlobal_TypeDescriptor_TESObjectREFR)
+        return from == &HostGlobal_TypeDescriptor_TESForm && g_references.count(object) ? object : nullptr;
     auto it = object ? g_classes.find(object) : g_classes.end();
     if (it == g_classes.end() || !IsOfType(it->second, from)) return nullptr;
     if (to == &HostGlobal_TypeDescriptor_TESForm) return object;

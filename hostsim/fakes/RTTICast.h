@@ -4,7 +4,7 @@
 // skills, books or NPCs (whose AI part at +0x68 the cast to TESAIForm gives, and
 // which the cast of that part back to TESForm finds); a form with a scriptable
 // part (a quest, a scripted base form) gives that part for the cast to
-// TESScriptableForm.
+// TESScriptableForm. A placed reference casts to TESObjectREFR.
 #include <cstdint>
 #include <vector>
 
@@ -12,6 +12,9 @@ namespace HostSim::Forms {
 
 enum class Class { Form, Script, Quest, Skill, NPC, Book };
 void SetClass(const void* form, Class cls);
+// A placed reference (of any class): the cast to TESObjectREFR gives it.
+void MarkReference(const void* ref);
+void ForgetReferences();
 // Where an NPC's AI part is.
 void SetAIPart(const void* npc, const void* ai);
 // Where the form's scriptable part is.

@@ -166,8 +166,11 @@ bool Apply(const std::vector<std::string>& w, std::string& why) {
         g_forms.push_back(&GameData::AddActorValueToken(w[1], id, w[3], group)->form);
         return true;
     }
-    if (w[0] == "skill" && w.size() == 5 && Hex(w[2], id) && Hex(w[4], field)) {
+    uint32_t attribute = 0;
+    if (w[0] == "skill" && (w.size() == 5 || (w.size() == 6 && Hex(w[5], attribute))) && Hex(w[2], id) &&
+        Hex(w[4], field)) {
         Layout::Skill* skill = MakeSkill(w[1], id, field, w[3]);
+        skill->attribute = attribute;
         g_forms.push_back(&skill->form);
         g_skills.push_back({skill, w[3]});
         return true;

@@ -95,12 +95,4 @@ const char* __cdecl HostFake_ActorValue_Description(uint32_t actorValue) {
     return "an actor value of the host";
 }
 
-// The stats menu.
-void __cdecl HostFake_StatsMenu_MakeSkillItems(void* menu) { Record("StatsMenu::MakeSkillItems", menu, {}); }
-void __cdecl HostFake_StatsMenu_UpdateSkillLine(void* menu, uint32_t actorValue) {
-    Record("StatsMenu::UpdateSkillLine", menu, {actorValue});
-}
-void __cdecl HostFake_StatsMenu_UpdateSkillList(void* menu) { Record("StatsMenu::UpdateSkillList", menu, {}); }
-void __cdecl HostFake_StatsMenu_BuildSkillList(void* menu) { Record("StatsMenu::BuildSkillList", menu, {}); }
-
 }  // extern "C"

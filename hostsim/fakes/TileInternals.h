@@ -13,6 +13,7 @@ extern "C" {
 using HostSim::Tiles::Layout::Tile;
 using HostSim::Tiles::Layout::Value;
 Tile* __cdecl HostFake_Tile_CreateTile(Tile* parent, uint32_t type);
+Tile* __cdecl HostFake_Tile_FindNamedChild(Tile* parent, const char* name);
 void __thiscall HostFake_Tile_DestructorBody(Tile* tile);
 void __thiscall HostFake_Tile_Init(Tile* tile, Tile* parent, const char* name, uint32_t zero);
 float __thiscall HostFake_Tile_GetFloat(Tile* tile, uint32_t trait);
@@ -34,6 +35,7 @@ void ListRemove(List& list, void* data);
 void ListRemoveAll(List& list);
 
 uint32_t TypeOf(Tile* tile);  // slot 3, as the host asks
+float ChildCount(Tile* tile);
 Value* FindValue(Tile* tile, uint32_t trait);
 Value* GetOrCreateValue(Tile* tile, uint32_t trait);
 // Tile::Value::SetString through the host's own code at its address.

@@ -25,6 +25,7 @@ const Name kHostNames[] = {
     {"template", 999}, {"id", 3001}, {"name", 3002}, {"src", 3003}, {"trait", 3004}, {"dest", 3005},
     // operators the simulated host evaluates
     {"copy", TileOperator::Copy}, {"add", TileOperator::Add}, {"sub", TileOperator::Subtract},
+    {"mul", kMultiply}, {"eq", kEquals},
     // reference functions of a src
     {"me", kRefMe}, {"parent", kRefParent}, {"strings", kRefStrings},
     // named values
@@ -37,6 +38,7 @@ const Name kHostNames[] = {
     {"user6", TileTrait::User0 + 6}, {"user7", TileTrait::User0 + 7}, {"user8", TileTrait::User0 + 8},
     {"target", TileTrait::Trait4041}, {"height", TileTrait::Height}, {"width", TileTrait::Width},
     {"string", TileTrait::String}, {"filename", TileTrait::FileName}, {"class", kMenuClassTrait},
+    {"listindex", kListIndexTrait}, {"child_count", kChildCountTrait},
     // the simulator's names for traits the tile systems read (the game's names are its own);
     // 4008 is a tile's click id, which the host's menus take
     {"clicks", TileTrait::Trait4008}, {"user9", 4023}, {"user10", 4024}, {"user11", 4025}, {"user12", 4026},

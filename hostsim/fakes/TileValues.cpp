@@ -195,6 +195,7 @@ void __thiscall HostFake_TileValue_AddRefOperator(Value* value, Tile* source, ui
     Operator* node = AppendOperator(value);
     if (!node) return;
     Value* read = source ? GetOrCreateValue(source, trait) : nullptr;
+    if (read && trait == HostSim::Tiles::kChildCountTrait) read->number = ChildCount(source);
     node->operand = read;
     node->opcode = static_cast<uint16_t>(opcode);
     node->kind = kRefOperand;

@@ -49,9 +49,23 @@ const char* TypeName(uint32_t type) {
     return type >= TileType::First && type <= TileType::Last ? names[type - TileType::First] : "";
 }
 
+// Once a tile has the value, it follows each child that comes or goes.
+void ChildrenChanged(Tile* tile) {
+    if (!tile) return;
+    if (Value* value = FindValue(tile, kChildCountTrait)) HostFake_TileValue_SetFloat(value, ChildCount(tile));
+}
+
 void Link(Tile* tile, Tile* parent) {
     tile->parent = parent;
     if (parent) ListAppend(parent->children, tile);
+    ChildrenChanged(parent);
+}
+
+void Unlink(Tile* tile) {
+    Tile* parent = tile->parent;
+    if (!parent) return;
+    ListRemove(parent->children, tile);
+    ChildrenChanged(parent);
 }
 
 // A menu tile takes the menu it holds with it (the menu lets go of the tile first).
@@ -115,6 +129,12 @@ Tile* FindBelow(Tile* parent, const char* name) {
 }  // namespace
 
 namespace Internal {
+float ChildCount(Tile* tile) {
+    float count = 0;
+    for (ListNode* node = tile->children.head; node; node = node->next) count += node->data ? 1 : 0;
+    return count;
+}
+
 void SetText(String& s, const char* text) {
     ClearText(s);
     size_t n = text ? std::strlen(text) : 0;
@@ -224,7 +244,7 @@ void __thiscall HostFake_Tile_DestructorBody(Tile* tile) {
 void __cdecl HostFake_Tile_DestroyRest(Tile* tile) {
     Record({"DestructorBody", tile, 0, {}, {}});
     HostSim::Drawing::ReleaseRenderObject(tile);
-    if (tile->parent) ListRemove(tile->parent->children, tile);
+    Unlink(tile);
     tile->parent = nullptr;
     for (ListNode* node = tile->children.head; node; node = node->next) {
         auto* child = static_cast<Tile*>(node->data);
@@ -270,7 +290,7 @@ void __thiscall HostFake_Tile_Init(Tile* tile, Tile* parent, const char* name, u
 void __thiscall HostFake_Tile_LinkToParent(Tile* tile, Tile* parent, uint32_t) {
     Record({"LinkToParent", tile, 0, {}, {}});
     if (tile->parent == parent) return;
-    if (tile->parent) ListRemove(tile->parent->children, tile);
+    Unlink(tile);
     Link(tile, parent);
 }
 

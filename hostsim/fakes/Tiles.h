@@ -16,6 +16,13 @@ constexpr uint32_t kFirstUserTrait = 10000;  // ids of "_" traits, in registrati
 constexpr uint32_t kRefMe = 5000, kRefParent = 5001, kRefStrings = 5007;
 // The trait of a menu tile that gives its menu's type, as <class>1002</class>.
 constexpr uint32_t kMenuClassTrait = 4007;
+// A tile's place in a list (listindex), and its number of children (child_count),
+// which the host keeps current once the value exists, so that its readers follow.
+constexpr uint32_t kListIndexTrait = 4010;
+constexpr uint32_t kChildCountTrait = 4054;
+// The simulated host's operators beyond copy, add and sub: a product, and a
+// comparison giving &true; (2) or &false; (1).
+constexpr uint32_t kMultiply = 2004, kEquals = 2015;
 
 // The host's own XML names into the name table.
 void RegisterHostNames();

@@ -9,6 +9,7 @@
 
 #include "fakes/HostAddresses.h"
 #include "fakes/MenuTables.h"
+#include "fakes/StatsMenus.h"
 #include "fakes/Tiles.h"
 #include "host/HostConstants.h"
 
@@ -194,6 +195,7 @@ void __cdecl HostFake_Menu_ActivateBody(Menu* menu, int, int) {
 // owner of the templates its XML defined), found through the host's own lookup.
 void* __thiscall HostFake_Menu_CreateTileFromTemplate(Menu* menu, void* parent, const char* name, int) {
     Call("Menu::CreateTileFromTemplate(%u, %s)", menu->type, name ? name : "(null)");
+    if (HostSim::StatsMenus::TemplateCallFails()) return nullptr;
     using FindTemplate = void*(__thiscall*)(void*, const char*);
     void* templ = parent && name ? reinterpret_cast<FindTemplate>(HostAddress::TemplateOwner_FindTemplate)(menu, name)
                                  : nullptr;

@@ -93,6 +93,21 @@ struct TrainingMenu {
 static_assert(offsetof(TrainingMenu, tiles) == 0x2C && offsetof(TrainingMenu, trainer) == 0x54);
 static_assert(offsetof(TrainingMenu, skill) == 0x58 && offsetof(TrainingMenu, level) == 0x60);
 
+// The stats menu (1003): the skills page, its list pane and scroll bar, then the
+// items of the 21 built-in skills by actor value - 12.
+struct StatsMenu {
+    uint8_t menu[0x28];  // as Menu up to its state word
+    uint8_t bytes28[0x08];
+    void* page;
+    uint8_t bytes34[0x08];
+    void* pane;
+    void* scrollBar;
+    uint8_t bytes44[0x1C];
+    void* items[21];
+};
+static_assert(offsetof(StatsMenu, page) == 0x30 && offsetof(StatsMenu, pane) == 0x3C);
+static_assert(offsetof(StatsMenu, scrollBar) == 0x40 && offsetof(StatsMenu, items) == 0x60);
+
 // The host object behind the file-exists question (slot 1).
 struct FileFinder {
     void* const* vtable;

@@ -138,6 +138,8 @@ float __cdecl HostFake_ValueUpdate_Operate(uint32_t opcode, float number, float 
         case TileOperator::Copy: return operand;
         case TileOperator::Add: return number + operand;
         case TileOperator::Subtract: return number - operand;
+        case HostSim::Tiles::kMultiply: return number * operand;
+        case HostSim::Tiles::kEquals: return number == operand ? 2.0f : 1.0f;
         default: return number;
     }
 }

@@ -4,6 +4,7 @@
 
 #include "extender/ScriptData.h"
 #include "fakes/GameDataInternals.h"
+#include "fakes/RTTICast.h"
 
 extern "C" {
 void* __cdecl HostFake_Heap_Allocate(uint32_t size);
@@ -71,6 +72,7 @@ Layout::Reference* AddReference(const std::string& file, uint32_t localId, Layou
     ref->cell = cell;
     ref->isActor = actor ? 1 : 0;
     RegisterForm(&ref->form, actor ? kActorType : kReferenceType, AddFile(file), localId);
+    Forms::MarkReference(ref);
     return ref;
 }
 

@@ -4,6 +4,7 @@
 // the tiles through 0x590330 and applies the items through the host code, so that
 // whatever the program patched there takes part. A tile built from one of a menu's
 // named templates goes through the same two steps.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -111,6 +112,16 @@ uint32_t __cdecl HostFake_XML_SplitReference(const char* text, char* argument) {
     return HostFake_Tile_TraitNameToID(name.c_str());
 }
 
+// A src that names a tile: the first of that name (without regard to case) in the
+// tree of the owning tile's menu, depth first from its root; null when none.
+Tile* __cdecl HostFake_XML_NamedTile(Tile* owner, const char* name) {
+    if (!owner || !name || !*name) return nullptr;
+    Tile* root = owner;
+    while (root->parent && TypeOf(root) != TileType::Menu) root = root->parent;
+    if (root->name.data && _stricmp(root->name.data, name) == 0) return root;
+    return static_cast<Tile*>(HostFake_Tile_FindNamedChild(root, name));
+}
+
 void* __cdecl HostFake_XML_BeginApply(Template* templ) {
     auto* walk = new Walk;
     walk->next = templ ? templ->items.head : nullptr;
@@ -190,7 +201,8 @@ Tile* __thiscall HostFake_Tile_ReadXML(Tile* receiver, const char* path) {
     // The document's templates belong to a menu-shaped owner; it becomes the menu of
     // a menu tile the file builds, else it goes with the read.
     // Its block is large enough for the menu classes whose fields the reader fills.
-    auto* owner = static_cast<UILayout::Menu*>(HostSim::UI::MakeMenu(0, nullptr, sizeof(UILayout::TrainingMenu)));
+    constexpr uint32_t kOwnerSize = std::max(sizeof(UILayout::TrainingMenu), sizeof(UILayout::StatsMenu));
+    auto* owner = static_cast<UILayout::Menu*>(HostSim::UI::MakeMenu(0, nullptr, kOwnerSize));
     auto* templ = static_cast<Template*>(HostFake_Heap_Allocate(sizeof(Template)));
     std::memset(templ, 0, sizeof(Template));
     templ->owner = reinterpret_cast<TemplateOwner*>(owner);

@@ -759,7 +759,8 @@ HOST_AT(0x58B305)
    "parent(1)" as the argument): the simulator splits it into the function's code
    and its argument, which the host keeps in a buffer at ESP+0Ch; a switch over the
    codes 5000..5007 follows, every branch continuing at 0x58B972 with the tile in
-   EBX (null when there is none). */
+   EBX (null when there is none). A text without a function names a tile of the
+   owning tile's menu, which the simulator's code after the jump table finds. */
 HOST_ROUTINE(0x58B830)
     push ebx
     push esi
@@ -771,6 +772,8 @@ HOST_ROUTINE(0x58B830)
     push dword ptr [esp + 0x68]
     call _HostFake_XML_SplitReference
     add esp, 8
+    test eax, eax
+    jz 0x58BAD0
     sub eax, 5000
     cmp eax, 7
     ja 0x58B972
@@ -796,6 +799,13 @@ HOST_AT(0x58B972)
     ret 4
 HOST_AT(0x58BAAC)                       /* the jump table over codes 5000..5007 */
     .long 0x58B880, 0x58B86D, 0x58B972, 0x58B972, 0x58B972, 0x58B972, 0x58B972, 0x58B890
+HOST_AT(0x58BAD0)                       /* the simulator's: a tile named by the text */
+    push dword ptr [esp + 0x64]
+    push esi
+    call _HostFake_XML_NamedTile
+    add esp, 8
+    mov ebx, eax
+    jmp 0x58B972
 
 /* Tile::Value::Update (the value in ECX, notify as argument): the chain behind
    the head node, one operator at a time, on the value's own number (EBX points
@@ -1413,11 +1423,15 @@ SELF_OPENED(0x5D0400, 0x5D041A, 0xE8); ret
 
 SELF_OPENED(0x5D4240, 0x5D4250, 0xE9)
 
-/* The stats menu's set-up (ECX the menu): the items of the 21 skills are made
-   from 0x5DA1C2 up to 0x5DA227. */
+/* The stats menu's set-up (ECX the menu): the page, the pane and the scroll bar
+   stored at +0x30, +0x3C and +0x40, then the items of the 21 skills made from
+   0x5DA1C2 up to 0x5DA227. */
 HOST_ROUTINE(0x5DA1B0)
     push esi
     mov esi, ecx
+    push esi
+    call _HostFake_StatsMenu_Bind
+    add esp, 4
 HOST_AT(0x5DA1C2)
     push esi
     call _HostFake_StatsMenu_MakeSkillItems

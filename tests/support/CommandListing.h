@@ -4,6 +4,7 @@
 // Written out by hand, so that the program's own table is checked against it
 // rather than against itself.
 #include <cstdint>
+#include <initializer_list>
 
 namespace CommandListing {
 
@@ -110,5 +111,91 @@ inline constexpr Entry kCommands[] = {
     {"GetAVSkillMasteryLevelF", 0x27C9, Number},
     {"tile_GetVar", 0x27CA, Number},
 };
+
+// The 37 skill records as the design gives them: the opcode they are registered at
+// (0: none), whether they take over the extender's command of that name, the kind
+// of result, the parameter table, needs-parent and the help text with its quotes.
+struct Param {
+    const char* name;
+    uint32_t type;  // 0 text, 1 integer, 2 float, 3 inventory object, 35 NPC
+    bool optional;
+};
+struct SkillRecord {
+    const char* name;
+    uint32_t opcode;
+    bool overrides;
+    Kind kind;
+    std::initializer_list<Param> params;
+    uint16_t needsParent;
+    const char* help;
+};
+
+namespace SkillParams {
+inline constexpr std::initializer_list<Param> UseC = {{"skill", 1, false}, {"index", 1, true}, {"howManyTimes", 2, true}};
+inline constexpr std::initializer_list<Param> UseF = {{"avToken", 3, false}, {"index", 1, true}, {"howManyTimes", 2, true}};
+inline constexpr std::initializer_list<Param> ExpC = {{"skill", 1, false}, {"amount", 2, false}};
+inline constexpr std::initializer_list<Param> ExpF = {{"avToken", 3, false}, {"amount", 2, false}};
+inline constexpr std::initializer_list<Param> Code = {{"int", 1, false}};
+inline constexpr std::initializer_list<Param> Token = {{"avToken", 3, false}};
+inline constexpr std::initializer_list<Param> AdvC = {{"skill", 1, false}, {"advances", 1, false}};
+inline constexpr std::initializer_list<Param> AdvF = {{"avToken", 3, false}, {"advances", 1, false}};
+inline constexpr std::initializer_list<Param> IncC = {{"skill", 1, false}, {"index", 1, true}};
+inline constexpr std::initializer_list<Param> IncF = {{"avToken", 3, false}, {"index", 1, true}};
+inline constexpr std::initializer_list<Param> SetIncC = {{"nuVal", 2, false}, {"skill", 1, false}, {"index", 1, true}};
+inline constexpr std::initializer_list<Param> SetIncF = {{"nuVal", 2, false}, {"avToken", 3, false}, {"index", 1, true}};
+inline constexpr std::initializer_list<Param> TwoCodes = {{"int", 1, false}, {"int", 1, false}};
+inline constexpr std::initializer_list<Param> AttrF = {{"avToken", 3, false}, {"attribute", 1, false}};
+inline constexpr std::initializer_list<Param> SpecF = {{"avToken", 3, false}, {"specialization", 1, false}};
+inline constexpr std::initializer_list<Param> Trainer = {{"npc", 35, true}};
+inline constexpr std::initializer_list<Param> SetTrainer = {{"skill", 1, false}, {"npc", 35, true}};
+inline constexpr std::initializer_list<Param> Book = {{"book", 3, true}};
+inline constexpr std::initializer_list<Param> SetBook = {{"value", 1, false}, {"book", 3, true}};
+inline constexpr std::initializer_list<Param> Text = {{"string", 0, false}};
+inline constexpr std::initializer_list<Param> None = {};
+}  // namespace SkillParams
+
+#define USE_HELP "\"increments the player's skill as if the appropriate action occured\""
+#define EXP_HELP "\"adjusts the given skill experience by the specified amount\""
+inline const SkillRecord kSkillRecords[] = {
+    {"IncrementPlayerSkillUseC", 0, true, Number, SkillParams::UseC, 0, USE_HELP},
+    {"IncrementPlayerSkillUseF", 0x27B1, false, Number, SkillParams::UseF, 0, USE_HELP},
+    {"TriggerPlayerSkillUseC", 0, true, Number, SkillParams::UseC, 0, USE_HELP},
+    {"TriggerPlayerSkillUseF", 0x27B2, false, Number, SkillParams::UseF, 0, USE_HELP},
+    {"ModPlayerSkillExpC", 0, true, Number, SkillParams::ExpC, 0, EXP_HELP},
+    {"ModPlayerSkillExpF", 0x27B3, false, Number, SkillParams::ExpF, 0, EXP_HELP},
+    {"GetPlayerSkillUseC", 0, true, Number, SkillParams::Code, 0, "\"returns the player's experience for the given skill\""},
+    {"GetPlayerSkillUseF", 0x27B4, false, Number, SkillParams::Token, 0, "\"returns the player's experience for the given skill\""},
+    {"GetPlayerSkillAdvancesC", 0, true, Number, SkillParams::Code, 0, "\"returns the number of advances for the given skill\""},
+    {"GetPlayerSkillAdvancesF", 0x27B5, false, Number, SkillParams::Token, 0, "\"returns the number of advances for the given skill\""},
+    {"SetPlayerSkillAdvancesC", 0, true, Number, SkillParams::AdvC, 0, "\"sets the number of advances for the given skill\""},
+    {"SetPlayerSkillAdvancesF", 0x27B6, false, Number, SkillParams::AdvF, 0, "\"sets the number of advances for the given skill\""},
+    {"GetRequiredSkillExpC", 0x27C1, true, Number, SkillParams::Code, 0, "\"returns the amount of experience needed to increase the skill\""},
+    {"GetRequiredSkillExpF", 0x27B7, false, Number, SkillParams::Token, 0, "\"returns the amount of experience needed to increase the skill\""},
+    {"GetSkillUseIncrementC", 0, true, Number, SkillParams::IncC, 0, "\"returns the skill experience use increment for the specified skill\""},
+    {"GetSkillUseIncrementF", 0x27B8, false, Number, SkillParams::IncF, 0, "\"returns the skill experience use increment for the specified skill\""},
+    {"SetSkillUseIncrementC", 0, true, Number, SkillParams::SetIncC, 0, "\"sets the skill experience use increment for the specified skill\""},
+    {"SetSkillUseIncrementF", 0x27B9, false, Number, SkillParams::SetIncF, 0, "\"sets the skill experience use increment for the specified skill\""},
+    {"GetSkillGoverningAttributeC", 0, true, Number, SkillParams::Code, 0, "\"returns the governing attribute of a skill passed as an actor value code\""},
+    {"GetSkillGoverningAttributeF", 0x27BA, false, Number, SkillParams::Token, 0, "\"returns the governing attribute of a skill passed as an actor value code\""},
+    {"SetSkillGoverningAttributeC", 0, true, Number, SkillParams::TwoCodes, 0, "\"sets the governing attribute of a skill\""},
+    {"SetSkillGoverningAttributeF", 0x27BB, false, Number, SkillParams::AttrF, 0, "\"sets the governing attribute of a skill\""},
+    {"GetSkillSpecializationC", 0x27C2, true, Number, SkillParams::Code, 0, "\"returns the skills specialization\""},
+    {"GetSkillSpecializationF", 0x27BC, false, Number, SkillParams::Token, 0, "\"returns the skills specialization\""},
+    {"SetSkillSpecializationC", 0x27C3, true, Number, SkillParams::TwoCodes, 0, "\"sets the skills specialization\""},
+    {"SetSkillSpecializationF", 0x27BD, false, Number, SkillParams::SpecF, 0, "\"sets the skills specialization\""},
+    {"GetSkillCode", 0x27B0, false, Number, SkillParams::Token, 0, "\"returns the code for the given avToken, to be used with the various 'C' commands\""},
+    {"GetSkillForm", 0x27C7, false, Form, SkillParams::Code, 0, "\"returns the skill form for the given code\""},
+    {"GetAllSkills", 0x27BE, false, Array, SkillParams::None, 0, "\"returns an array of codes for all skills, default and extended.\""},
+    {"GetTrainerSkill", 0, true, Number, SkillParams::Trainer, 0, "\"returns the skill in which the actor offers training\""},
+    {"SetTrainerSkillC", 0x27C0, true, Number, SkillParams::SetTrainer, 0, "\"sets the skill in which the NPC offers training\""},
+    {"GetBookSkillTaught", 0, true, Number, SkillParams::Book, 0, "\"returns the skill the calling book or passed reference teaches.\""},
+    {"SetBookSkillTaught", 0, true, Number, SkillParams::SetBook, 0, "\"sets the skill the book teaches.\""},
+    {"ActorValueToStringC", 0, true, String, SkillParams::Code, 0, "\"returns the name of the specified actor value code.\""},
+    {"StringToActorValue", 0, false, Number, SkillParams::Text, 0, "\"returns the actor value for the specified string.\""},
+    {"GetAVSkillMasteryLevelC", 0x27C8, true, Number, SkillParams::Code, 1, "\"alternate version of GetAVSkillMasteryLevel taking an actor value for the skill.\""},
+    {"GetAVSkillMasteryLevelF", 0x27C9, false, Number, SkillParams::Token, 1, "\"alternate version of GetAVSkillMasteryLevel taking an avtoken for the skill.\""},
+};
+#undef USE_HELP
+#undef EXP_HELP
 
 }  // namespace CommandListing
