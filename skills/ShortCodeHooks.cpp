@@ -22,9 +22,10 @@ const Row kRows[] = {
      .replay = {0x55, 0x8B, 0xEC, 0x83, 0xEC, kFrameC}},
     {.site = 0x1F0E0, .handler = Hooks::ConvertFirstArgument, .continuation = 0x1F0E6,
      .replay = {0x55, 0x8B, 0xEC, 0x83, 0xEC, kFrameA}},
-    // The host's: D, E, F. D loaded and pushed the argument; E and F push EBX,
-    // load the argument into it and push ESI.
-    {.site = 0x65CB80, .handler = Hooks::FirstArgumentToEax, .continuation = 0x65CB85, .replay = {0x50}},
+    // The host's: D, E, F. D loaded (mov eax, [esp+4], the handler's now) and
+    // pushed the argument; E and F push EBX, load the argument into it and push ESI.
+    {.site = 0x65CB80, .handler = Hooks::FirstArgumentToEax, .continuation = 0x65CB85, .replay = {0x50},
+     .covers = {0x8B, 0x44, 0x24, 0x04}, .replayAt = 4},
     {.site = 0x65CB00, .handler = Hooks::ConvertEbx, .continuation = 0x65CB06,
      .replay = {0x53, 0x8B, 0x5C, 0x24, 0x08, 0x56}, .when = Replay::BeforeHandler},
     {.site = 0x65CA60, .handler = Hooks::ConvertEbx, .continuation = 0x65CA66,
