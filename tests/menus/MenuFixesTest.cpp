@@ -507,14 +507,17 @@ TEST_F(MenuFixes, AnEffectLimitOutsideOneTo255KeepsTheHosts) {
     struct Case {
         const char* value;
         uint8_t byte;
-        const char* line;  // "" for none
+        const char* line;     // "" for none
+        uint8_t before = 6;   // the host's own limit, as each start finds it
     } cases[] = {{"255", 255, "HUD Active Effects limit set to 255"}, {"0", 6, ""}, {"256", 6, ""},
                  {"-1", 6, ""}, {"many", 6, ""}, {"1", 1, "HUD Active Effects limit set to 1"},
-                 {"12", 12, "HUD Active Effects limit set to 12"}, {"8", 8, "HUD Active Effects limit set to 8"}};
+                 {"12", 12, "HUD Active Effects limit set to 12"},
+                 // Another plugin's limit there first: it stays, and no line says the fix is in.
+                 {"12", 9, "Patch at 005A7E17 refused: the site holds 09, not 06 as the row expects; nothing of its table written", 9},
+                 {"8", 8, "HUD Active Effects limit set to 8"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
-        const uint8_t host = 6;  // the host's own limit, as each start finds it
-        ZEL::Patch::WriteBytes(0x5A7E17, &host, 1);
+        ZEL::Patch::WriteBytes(0x5A7E17, &c.before, 1);
         LogCapture log;
         setting.ValueFromString(c.value);
         Hooks::PatchHUDActiveEffectLimit();
