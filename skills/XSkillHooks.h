@@ -9,7 +9,9 @@ namespace ZEL::XSkills::Hooks {
 
 // The 49 rows in their order.
 std::span<const Patch::Row> Rows();
-// Writes them; no result, no lines.
-void Install();
+// Adds the rows to write to a table (the editor-ID rows only with bUseEditorIDs
+// on), checked and made ready; Install writes what it added, no result, no lines.
+Patch::Table::Part Prepare(Patch::Table& table);
+void Install(Patch::Table& table, Patch::Table::Part rows);
 
 }  // namespace ZEL::XSkills::Hooks
