@@ -49,10 +49,11 @@ const void* Fn(const void* function) { return function; }
 const Patch::Row kRows[] = {
     // The host's call of its allocator for the manager: our size instead.
     {.site = 0x576A5C, .kind = Patch::Kind::Call,
-     .function = Fn(reinterpret_cast<const void*>(&FontManagerWrapper::AllocateEnlarged))},
+     .function = Fn(reinterpret_cast<const void*>(&FontManagerWrapper::AllocateEnlarged)),
+     .covers = Patch::CallAt(0x576A5C, Host::Heap::Allocate.address)},
     // mov [0xB3A6BC], esi and the epilogue: the stub does both.
     {.site = 0x576567, .kind = Patch::Kind::Jump, .function = Fn(reinterpret_cast<const void*>(&ManagerBuiltStub)),
-     .room = 6},
+     .room = 6, .covers = {0x89, 0x35, 0xBC, 0xA6, 0xB3, 0x00}, .assumed = true},
 };
 
 }  // namespace
@@ -64,8 +65,9 @@ void Initialize() {
         LOG(LogLevel::Message, "ZEL::Fonts::Hooks::Initialize", "Extra Fonts are disabled");
         return;
     }
-    // The loading writes slots up to id 31: only into a manager of that size.
-    if (Patch::Install(kRows[0]) == 0) Patch::Install(kRows[1]);
+    // The loading writes slots up to id 31: only into a manager of that size, so
+    // both rows go in or neither.
+    Patch::Install(kRows);
 }
 
 }  // namespace ZEL::Fonts::Hooks

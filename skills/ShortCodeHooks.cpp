@@ -12,23 +12,26 @@ using Patch::Replay;
 using Patch::Row;
 
 // The other plugin's functions begin with push ebp ; mov ebp, esp ; sub esp, N.
+// The replayed instructions are the sites' checked bytes, all assumed: known by
+// what they do, in the usual encoding (the simulator's).
 constexpr uint8_t kFrameB = 0x18, kFrameC = 0x70, kFrameA = 0x10;
 
 const Row kRows[] = {
     // The other plugin's, in its module: B, C, A.
     {.site = 0x1FC00, .handler = Hooks::ConvertFirstArgument, .continuation = 0x1FC06,
-     .replay = {0x55, 0x8B, 0xEC, 0x83, 0xEC, kFrameB}},
+     .replay = {0x55, 0x8B, 0xEC, 0x83, 0xEC, kFrameB}, .assumed = true},
     {.site = 0x20590, .handler = Hooks::ConvertFirstArgument, .continuation = 0x20596,
-     .replay = {0x55, 0x8B, 0xEC, 0x83, 0xEC, kFrameC}},
+     .replay = {0x55, 0x8B, 0xEC, 0x83, 0xEC, kFrameC}, .assumed = true},
     {.site = 0x1F0E0, .handler = Hooks::ConvertFirstArgument, .continuation = 0x1F0E6,
-     .replay = {0x55, 0x8B, 0xEC, 0x83, 0xEC, kFrameA}},
-    // The host's: D, E, F. D loaded and pushed the argument; E and F push EBX,
-    // load the argument into it and push ESI.
-    {.site = 0x65CB80, .handler = Hooks::FirstArgumentToEax, .continuation = 0x65CB85, .replay = {0x50}},
+     .replay = {0x55, 0x8B, 0xEC, 0x83, 0xEC, kFrameA}, .assumed = true},
+    // The host's: D, E, F. D loaded (mov eax, [esp+4], the handler's now) and
+    // pushed the argument; E and F push EBX, load the argument into it and push ESI.
+    {.site = 0x65CB80, .handler = Hooks::FirstArgumentToEax, .continuation = 0x65CB85, .replay = {0x50},
+     .covers = {0x8B, 0x44, 0x24, 0x04}, .replayAt = 4, .assumed = true},
     {.site = 0x65CB00, .handler = Hooks::ConvertEbx, .continuation = 0x65CB06,
-     .replay = {0x53, 0x8B, 0x5C, 0x24, 0x08, 0x56}, .when = Replay::BeforeHandler},
+     .replay = {0x53, 0x8B, 0x5C, 0x24, 0x08, 0x56}, .when = Replay::BeforeHandler, .assumed = true},
     {.site = 0x65CA60, .handler = Hooks::ConvertEbx, .continuation = 0x65CA66,
-     .replay = {0x53, 0x8B, 0x5C, 0x24, 0x08, 0x56}, .when = Replay::BeforeHandler},
+     .replay = {0x53, 0x8B, 0x5C, 0x24, 0x08, 0x56}, .when = Replay::BeforeHandler, .assumed = true},
 };
 constexpr size_t kPeerRows = 3;
 
@@ -58,15 +61,19 @@ void MakePeerAddressesAbsolute() {
 std::span<const Row> ShortCodeHookRows() { return kRows; }
 const PeerAddresses& ShortCodeHookPeerAddresses() { return g_peer; }
 
-void InstallShortCodeHooks() {
+Patch::Table::Part PrepareShortCodeHooks(Patch::Table& table) {
     MakePeerAddressesAbsolute();
+    Row peer[kPeerRows];
     for (size_t i = 0; i < kPeerRows; ++i) {
-        Row row = kRows[i];
-        row.site = g_peer.sites[i];  // a site of 0 is skipped
-        row.continuation = g_peer.continuations[i];
-        Patch::Install(row);
+        peer[i] = kRows[i];
+        peer[i].site = g_peer.sites[i];  // a site of 0 is left out
+        peer[i].continuation = g_peer.continuations[i];
     }
-    Patch::Install(kRows + kPeerRows, std::size(kRows) - kPeerRows);
+    const Patch::Table::Part first = table.Add(peer);
+    const Patch::Table::Part host = table.Add(kRows + kPeerRows, std::size(kRows) - kPeerRows);
+    return {first.first, first.count + host.count};
 }
+
+void InstallShortCodeHooks(Patch::Table& table, Patch::Table::Part hooks) { table.Write(hooks); }
 
 }  // namespace ZEL::XSkills

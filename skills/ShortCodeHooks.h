@@ -12,13 +12,15 @@ namespace ZEL::XSkills {
 // (D, E, F), in the order they are written.
 std::span<const Patch::Row> ShortCodeHookRows();
 // The peer's addresses as they are used: offsets into its module until
-// InstallShortCodeHooks makes them absolute, once (0 when the module is unknown).
+// PrepareShortCodeHooks makes them absolute, once (0 when the module is unknown).
 struct PeerAddresses {
     uint32_t sites[3];
     uint32_t continuations[3];
 };
 const PeerAddresses& ShortCodeHookPeerAddresses();
-// Writes the six hooks, a peer row skipped when its address is 0.
-void InstallShortCodeHooks();
+// Adds the six hooks to a table, checked and made ready (a peer row left out when
+// its address is 0); InstallShortCodeHooks writes what it added.
+Patch::Table::Part PrepareShortCodeHooks(Patch::Table& table);
+void InstallShortCodeHooks(Patch::Table& table, Patch::Table::Part hooks);
 
 }  // namespace ZEL::XSkills

@@ -2,8 +2,12 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <map>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "log/ModuleLog.h"
@@ -86,6 +90,29 @@ const char* EmitRelocated(Emitter& e, const Code& code, uint32_t origin, uint32_
     return nullptr;
 }
 
+// Whether code hands control elsewhere and expects it back: a call in the
+// displaced instructions can reach the same stub again before they end.
+bool Calls(const Code& code) {
+    for (size_t at = 0; at < code.size;) {
+        X86::Instruction instruction;
+        if (!X86::Decode(code.bytes + at, code.size - at, instruction)) return false;  // refused when copied
+        if (instruction.call) return true;
+        at += instruction.length;
+    }
+    return false;
+}
+
+// Where each call of a stub whose replayed instructions call out resumes, the
+// innermost last: a call that enters the stub again from inside the replay
+// must not take the outer call's place. Made with the stub, never freed.
+using ResumeStack = std::vector<uint32_t>;
+void __cdecl PushResume(ResumeStack* stack, uint32_t next) noexcept { stack->push_back(next); }
+uint32_t __cdecl PopResume(ResumeStack* stack) noexcept {
+    const uint32_t next = stack->back();
+    stack->pop_back();
+    return next;
+}
+
 // Runs a handler; an exception must not unwind through the host's frames.
 void __cdecl Dispatch(HookContext* context, Handler handler) {
     try {
@@ -112,8 +139,13 @@ uint32_t BuildStub(const Row& row, const char*& why) {
     }
     const size_t room = row.kind == Kind::Jump || row.kind == Kind::Call ? row.room : 0;
     const uint32_t guardEnd = row.site + static_cast<uint32_t>(room);
+    const uint32_t origin = row.site ? row.site + row.replayAt : 0;
+    // A replay that calls out keeps each call's resume address on a stack of its
+    // own; any other keeps it in one cell, written after the handler (a call that
+    // entered the site again from inside the handler has used the cell already).
+    std::unique_ptr<ResumeStack> resumes(row.when == Replay::AfterHandler && Calls(row.replay) ? new ResumeStack : nullptr);
     // Relative branches grow to their rel32 forms: at most three times their size.
-    const size_t estimate = 128 + 3 * (row.replay.size + row.epilogue.size);
+    const size_t estimate = 128 + (resumes ? 64 : 0) + 3 * (row.replay.size + row.epilogue.size);
     uint8_t* memory = Arena().Reserve(estimate);
     if (!memory) {
         why = "no memory for the stub";
@@ -122,7 +154,7 @@ uint32_t BuildStub(const Row& row, const char*& why) {
     const uint32_t base = reinterpret_cast<uint32_t>(memory);
     Emitter e(base);
 
-    if (row.when == Replay::BeforeHandler && (why = EmitRelocated(e, row.replay, row.site, row.site, guardEnd))) return 0;
+    if (row.when == Replay::BeforeHandler && (why = EmitRelocated(e, row.replay, origin, row.site, guardEnd))) return 0;
     e.Byte(0x68);  // push continuation: HookContext::next
     e.Dword(row.continuation);
     e.Bytes({0x6A, static_cast<uint8_t>(row.x87 ? 1 : 0)});  // push the x87 flag
@@ -150,27 +182,62 @@ uint32_t BuildStub(const Row& row, const char*& why) {
         leaveJump = e.Size();
         e.Dword(0);
     }
-    // The resume address goes to the stub's cell only now, after the handler:
-    // a call that entered the site again from inside it has used the cell already.
-    e.Byte(0xA3);  // mov [cell], eax
-    const size_t firstCell = e.Size();
-    e.Dword(0);
+    size_t firstCell = 0, secondCell = 0;
+    if (resumes) {
+        // The saved registers come back from the frame: those the call changes do not matter.
+        e.Bytes({0x8B, 0xEC});        // mov ebp, esp
+        e.Bytes({0x83, 0xE4, 0xF0});  // and esp, -16
+        e.Bytes({0x83, 0xEC, 0x08});  // sub esp, 8
+        e.Byte(0x50);                 // push eax: the resume address
+        e.Byte(0x68);                 // push resumes
+        e.Dword(reinterpret_cast<uint32_t>(resumes.get()));
+        e.Byte(0xE8);  // call PushResume
+        e.Relative(reinterpret_cast<uint32_t>(&PushResume));
+        e.Bytes({0x8B, 0xE5});  // mov esp, ebp
+    } else {
+        e.Byte(0xA3);  // mov [cell], eax
+        firstCell = e.Size();
+        e.Dword(0);
+    }
     const uint8_t restore[] = {0x61, 0x9D, 0x8D, 0x64, 0x24, 0x08};  // popad; popfd; lea esp, [esp + 8]
     for (uint8_t b : restore) e.Byte(b);
-    if (row.when == Replay::AfterHandler && (why = EmitRelocated(e, row.replay, row.site, row.site, guardEnd))) return 0;
-    e.Bytes({0xFF, 0x25});  // jmp [cell]
-    const size_t secondCell = e.Size();
-    e.Dword(0);
+    if (row.when == Replay::AfterHandler && (why = EmitRelocated(e, row.replay, origin, row.site, guardEnd))) return 0;
+    if (resumes) {
+        // A slot for the resume address above the host's stack, then the
+        // registers and flags as the replay left them, kept around the pop.
+        e.Bytes({0x8D, 0x64, 0x24, 0xFC});  // lea esp, [esp - 4]
+        e.Byte(0x9C);                       // pushfd
+        e.Byte(0x60);                       // pushad
+        e.Byte(0xFC);                       // cld
+        e.Bytes({0x8B, 0xEC});              // mov ebp, esp
+        e.Bytes({0x83, 0xE4, 0xF0});        // and esp, -16
+        e.Bytes({0x83, 0xEC, 0x0C});        // sub esp, 12
+        e.Byte(0x68);                       // push resumes
+        e.Dword(reinterpret_cast<uint32_t>(resumes.get()));
+        e.Byte(0xE8);  // call PopResume
+        e.Relative(reinterpret_cast<uint32_t>(&PopResume));
+        e.Bytes({0x8B, 0xE5});              // mov esp, ebp
+        e.Bytes({0x89, 0x44, 0x24, 0x24});  // mov [esp + 36], eax: the slot
+        e.Byte(0x61);                       // popad
+        e.Byte(0x9D);                       // popfd
+        e.Byte(0xC3);                       // ret: to the resume address, the slot taken
+    } else {
+        e.Bytes({0xFF, 0x25});  // jmp [cell]
+        secondCell = e.Size();
+        e.Dword(0);
+    }
     if (row.epilogue.size) {
         e.PatchDword(leaveJump, e.Here() - (base + static_cast<uint32_t>(leaveJump) + 4));
         for (uint8_t b : restore) e.Byte(b);
         if ((why = EmitRelocated(e, row.epilogue, 0, 0, 0))) return 0;
     }
-    while (e.Size() % 4) e.Byte(0xCC);
-    const uint32_t cell = e.Here();
-    e.Dword(row.continuation);
-    e.PatchDword(firstCell, cell);
-    e.PatchDword(secondCell, cell);
+    if (!resumes) {
+        while (e.Size() % 4) e.Byte(0xCC);
+        const uint32_t cell = e.Here();
+        e.Dword(row.continuation);
+        e.PatchDword(firstCell, cell);
+        e.PatchDword(secondCell, cell);
+    }
     if (e.Size() > estimate) {
         why = "a stub larger than its room";
         return 0;
@@ -178,6 +245,7 @@ uint32_t BuildStub(const Row& row, const char*& why) {
     std::memcpy(memory, e.Data(), e.Size());
     Arena().Commit(e.Size());
     FlushInstructionCache(GetCurrentProcess(), memory, e.Size());
+    resumes.release();  // the stub's for good
     return base;
 }
 
@@ -191,6 +259,11 @@ uint32_t SharedStub(const Row& row, const char*& why) {
     const uint32_t stub = BuildStub(row, why);
     if (stub) made[&row] = stub;
     return stub;
+}
+
+// Whether a row names a destination at all (a Dword row may write any value, 0 too).
+bool NamesDestination(const Row& row) {
+    return row.handler || row.stubOf || row.function || row.to || row.kind == Kind::Dword;
 }
 
 // What the site leads to; false with `why` set when it cannot be had.
@@ -221,56 +294,182 @@ uint32_t OldTarget(uint32_t site, uint8_t opcode) {
     return first == opcode ? site + 5 + ReadDword(site + 1) : 0;
 }
 
-bool Refuse(const Row& row, const char* why) {
-    LOG(LogLevel::Error, "ZEL::Patch::Install", "Patch at %08X refused: %s; nothing written there", row.site, why);
-    return false;
-}
-
-bool InstallRow(const Row& row) {
-    if (!row.site || row.kind == Kind::Stub) return true;
-    if (row.keep && *row.keep) return true;  // written before
-    if (row.expect && ReadDword(row.site) != *row.expect) return true;
-    const char* why = nullptr;
-    switch (row.kind) {
-        case Kind::Jump:
-        case Kind::Call: {
-            if (row.room < 5) return Refuse(row, "a jump or call needs five bytes of room");
-            uint32_t target = 0;
-            if (!Destination(row, target, why)) return Refuse(row, why ? why : "no destination");
-            const uint8_t opcode = row.kind == Kind::Jump ? 0xE9 : 0xE8;
-            std::vector<uint8_t> bytes(row.room, 0x90);
-            EncodeRelative(bytes.data(), opcode, row.site, target);
-            const uint32_t old = row.keep ? OldTarget(row.site, opcode) : 0;
-            if (!WriteBytes(row.site, bytes.data(), row.room)) return false;
-            if (row.keep) *row.keep = old;
-            return true;
-        }
-        case Kind::Dword: {
-            uint32_t value = 0;
-            if (!Destination(row, value, why)) return Refuse(row, why ? why : "no value");
-            const uint32_t old = row.keep ? ReadDword(row.site) : 0;
-            if (!WriteDword(row.site, value)) return false;
-            if (row.keep) *row.keep = old;
-            return true;
-        }
-        case Kind::Bytes:
-            if (!row.bytes.size) return Refuse(row, "no bytes to write");
-            return WriteBytes(row.site, row.bytes.bytes, row.bytes.size);
-        case Kind::Nops:
-            return WriteNops(row.site, row.room);
-        case Kind::Stub:
-            break;
+// Whether [address, address + length) is memory that can be read (and so is
+// there to be made writable).
+bool Readable(uint32_t address, size_t length) {
+    const uint64_t end = uint64_t{address} + length;
+    for (uint64_t at = address; at < end;) {
+        MEMORY_BASIC_INFORMATION info;
+        if (!VirtualQuery(reinterpret_cast<const void*>(static_cast<uintptr_t>(at)), &info, sizeof info)) return false;
+        if (info.State != MEM_COMMIT || (info.Protect & (PAGE_NOACCESS | PAGE_GUARD)) || !info.Protect) return false;
+        at = reinterpret_cast<uintptr_t>(info.BaseAddress) + info.RegionSize;
     }
     return true;
 }
 
+std::string Hex(const uint8_t* bytes, size_t count) {
+    std::string text;
+    char byte[4];
+    for (size_t i = 0; i < count; ++i) {
+        std::snprintf(byte, sizeof byte, i ? " %02X" : "%02X", bytes[i]);
+        text += byte;
+    }
+    return text;
+}
+
+void Refuse(uint32_t site, const char* why) {
+    LOG(LogLevel::Error, "ZEL::Patch::Install", "Patch at %08X refused: %s; nothing of its table written", site, why);
+}
+
+// The bytes a row expects at its site: the covered ones with the replayed ones
+// among them (replayed instructions must be there, whatever else the row
+// names), or the dword it expects; empty when it names none.
+std::vector<uint8_t> Expected(const Row& row) {
+    std::vector<uint8_t> bytes;
+    if (row.kind == Kind::Dword) {
+        if (row.holds) {
+            const uint32_t value = *row.holds;
+            for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<uint8_t>(value >> (8 * i)));
+        }
+        return bytes;
+    }
+    const size_t at = std::min<size_t>(row.replayAt, row.covers.size);
+    bytes.assign(row.covers.bytes, row.covers.bytes + at);
+    bytes.insert(bytes.end(), row.replay.bytes, row.replay.bytes + row.replay.size);
+    bytes.insert(bytes.end(), row.covers.bytes + at, row.covers.bytes + row.covers.size);
+    return bytes;
+}
+
+// How many bytes a row writes at its site.
+size_t Written(const Row& row) {
+    switch (row.kind) {
+        case Kind::Dword: return 4;
+        case Kind::Bytes: return row.bytes.size;
+        case Kind::Stub: return 0;
+        default: return row.room;
+    }
+}
+
+// What in a row's own description stands in its way, before its site is read.
+static_assert(Code::kCapacity == 40, "the refusal names the capacity");
+const char* Malformed(const Row& row) {
+    for (const Code* code : {&row.replay, &row.epilogue, &row.bytes, &row.covers})
+        if (code->cut) return "more than 40 bytes of host code in one list";
+    switch (row.kind) {
+        case Kind::Jump:
+        case Kind::Call:
+            if (row.room < 5) return "a jump or call needs five bytes of room";
+            if (!NamesDestination(row)) return "no destination";
+            break;
+        case Kind::Bytes:
+            if (!row.bytes.size) return "no bytes to write";
+            break;
+        default: break;
+    }
+    if (row.replayAt > row.covers.size) return "replayed bytes placed past the covered ones";
+    return nullptr;
+}
+
 }  // namespace
 
+Table::Part Table::Add(const Row* rows, size_t count) {
+    const Part part{rows_.size(), count};
+    for (size_t i = 0; i < count; ++i) {
+        const Row& row = rows[i];
+        Ready& ready = rows_.emplace_back();
+        if (!row.site || row.kind == Kind::Stub) continue;
+        if (row.keep && *row.keep) continue;  // written before
+        if (const char* why = Malformed(row)) {
+            Refuse(row.site, why);
+            ++refused_;
+            continue;
+        }
+        const std::vector<uint8_t> expected = Expected(row);
+        const size_t written = Written(row);
+        if (!Readable(row.site, std::max(written, expected.size()))) {
+            Refuse(row.site, "the site cannot be read");
+            ++refused_;
+            continue;
+        }
+        if (row.expect && ReadDword(row.site) != *row.expect) continue;  // another value there: left as it is
+        const auto* site = reinterpret_cast<const uint8_t*>(static_cast<uintptr_t>(row.site));
+        if (!expected.empty()) {
+            if ((row.covers.size || row.holds) && expected.size() < written) {
+                Refuse(row.site, "the row names fewer bytes than it covers");
+                ++refused_;
+                continue;
+            }
+            if (std::memcmp(site, expected.data(), expected.size()) != 0) {
+                char value[2][16];
+                std::snprintf(value[0], sizeof value[0], "%08X", ReadDword(row.site));
+                std::snprintf(value[1], sizeof value[1], "%08X", row.holds ? *row.holds : 0);
+                const bool dword = row.kind == Kind::Dword;
+                const std::string why = "the site holds " + (dword ? value[0] : Hex(site, expected.size())) + ", not " +
+                                        (dword ? value[1] : Hex(expected.data(), expected.size())) +
+                                        " as the row expects";
+                Refuse(row.site, why.c_str());
+                ++refused_;
+                continue;
+            }
+        }
+        if (refused_) continue;  // the table stays out: no stub is made for it
+        uint32_t value = 0;
+        const char* why = nullptr;
+        if (!Destination(row, value, why)) {
+            Refuse(row.site, why ? why : "no destination");
+            ++refused_;
+            continue;
+        }
+        if (row.keep) {
+            const uint8_t opcode = row.kind == Kind::Call ? 0xE8 : 0xE9;
+            const uint32_t old = row.kind == Kind::Dword ? ReadDword(row.site) : OldTarget(row.site, opcode);
+            const char* none = !old ? "nothing to keep" : old == value ? "the site leads there already" : nullptr;
+            if (none) {
+                Refuse(row.site, none);
+                ++refused_;
+                continue;
+            }
+            ready.keep = row.keep;
+            ready.kept = old;
+        }
+        ready.site = row.site;
+        switch (row.kind) {
+            case Kind::Jump:
+            case Kind::Call:
+                ready.bytes.assign(row.room, 0x90);
+                EncodeRelative(ready.bytes.data(), row.kind == Kind::Jump ? 0xE9 : 0xE8, row.site, value);
+                break;
+            case Kind::Dword:
+                for (int b = 0; b < 4; ++b) ready.bytes.push_back(static_cast<uint8_t>(value >> (8 * b)));
+                break;
+            case Kind::Bytes: ready.bytes.assign(row.bytes.bytes, row.bytes.bytes + row.bytes.size); break;
+            case Kind::Nops: ready.bytes.assign(row.room, 0x90); break;
+            case Kind::Stub: break;
+        }
+    }
+    return part;
+}
+
+size_t Table::Write(Part part) {
+    if (refused_) return 0;
+    size_t failed = 0;
+    for (size_t i = part.first; i < part.first + part.count && i < rows_.size(); ++i) {
+        Ready& ready = rows_[i];
+        if (!ready.site) continue;
+        if (!WriteBytes(ready.site, ready.bytes.data(), static_cast<uint32_t>(ready.bytes.size()))) {
+            ++failed;
+            continue;
+        }
+        if (ready.keep) *ready.keep = ready.kept;
+        ready.site = 0;  // written: not again
+    }
+    return failed;
+}
+
 size_t Install(const Row* rows, size_t count) {
-    size_t refused = 0;
-    for (size_t i = 0; i < count; ++i)
-        if (!InstallRow(rows[i])) ++refused;
-    return refused;
+    Table table;
+    table.Add(rows, count);
+    return table.Refused() ? table.Refused() : table.Write();
 }
 
 size_t Install(const Row& row) { return Install(&row, 1); }

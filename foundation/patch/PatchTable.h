@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <span>
+#include <vector>
 
 namespace ZEL::Patch {
 
@@ -58,17 +60,44 @@ constexpr uint32_t kLeave = 1;
 
 using Handler = void (*)(HookContext& context);
 
-// Host instructions as bytes, kept in the row itself.
+// Host instructions as bytes, kept in the row itself (room for the longest
+// stretch a row covers, a loop of 37 bytes). More than fit are not cut
+// silently: the list is marked, and a row holding it is refused.
 struct Code {
-    static constexpr size_t kCapacity = 24;
+    static constexpr size_t kCapacity = 40;
     uint8_t size = 0;
+    bool cut = false;  // given more than kCapacity bytes
     uint8_t bytes[kCapacity] = {};
     constexpr Code() = default;
     constexpr Code(std::initializer_list<uint8_t> list) {
-        for (uint8_t b : list)
-            if (size < kCapacity) bytes[size++] = b;
+        for (uint8_t b : list) Append(b);
+    }
+    constexpr Code(const uint8_t* data, size_t count) {
+        for (size_t i = 0; i < count; ++i) Append(data[i]);
+    }
+    constexpr void Append(uint8_t b) {
+        if (size < kCapacity)
+            bytes[size++] = b;
+        else
+            cut = true;
     }
 };
+// The bytes of `first`, then those of `then`: instructions in the order they stand.
+constexpr Code operator+(Code first, const Code& then) {
+    for (size_t i = 0; i < then.size; ++i) first.Append(then.bytes[i]);
+    first.cut = first.cut || then.cut;
+    return first;
+}
+
+// The bytes of a relative call or jump at `site` to `target`: what the host
+// holds where it calls or jumps to an address of its own.
+constexpr Code RelativeAt(uint8_t opcode, uint32_t site, uint32_t target) {
+    const uint32_t rel = target - (site + 5);
+    return Code{opcode, static_cast<uint8_t>(rel), static_cast<uint8_t>(rel >> 8), static_cast<uint8_t>(rel >> 16),
+                static_cast<uint8_t>(rel >> 24)};
+}
+constexpr Code CallAt(uint32_t site, uint32_t target) { return RelativeAt(0xE8, site, target); }
+constexpr Code JumpAt(uint32_t site, uint32_t target) { return RelativeAt(0xE9, site, target); }
 
 enum class Kind : uint8_t {
     Jump,   // E9 at the site, the rest of `room` no-ops
@@ -94,7 +123,7 @@ struct Row {
 
     // The stub, for a row with a handler:
     uint32_t continuation = 0;  // where the host resumes; kLeave: every call ends through the epilogue
-    Code replay;                // displaced instructions that run again (from the site's first byte)
+    Code replay;                // displaced instructions that run again (standing at `replayAt` in the site)
     Replay when = Replay::AfterHandler;
     Code epilogue;              // how the host function ends when the handler leaves
     bool x87 = false;           // x87 values are live at the site: save them around the handler
@@ -104,21 +133,76 @@ struct Row {
 
     // Read before write: the value the site held (Dword: the dword; Call, Jump:
     // the old E8/E9's target) is kept here. A row whose keep already holds a
-    // value has been written before and is not written again.
+    // value has been written before and is not written again; a site with
+    // nothing to keep (0, no E8/E9) or that already leads where the row would
+    // lead is refused, so the kept value is never 0 and never the row's own.
     uint32_t* keep = nullptr;
-    // Write only while the site holds this dword.
+    // Write only while the site holds this dword; any other value skips the row
+    // quietly (a value another plugin may have put there first).
     std::optional<uint32_t> expect;
+
+    // What the site holds before anything of its table is written; any other
+    // bytes refuse the row, and with it its whole table: instructions replayed
+    // that are not there would crash the host. Jump, Call, Bytes, Nops: the host
+    // bytes the row covers besides those it replays, the replayed ones standing
+    // at `replayAt` among them. Dword: the value (`holds`). A row that names
+    // nothing is not checked.
+    Code covers;
+    uint8_t replayAt = 0;
+    std::optional<uint32_t> holds;
+    // The expected bytes are assumed: the simulator's encoding of instructions
+    // known only by what they do, or its own where nothing is known of them.
+    bool assumed = false;
 };
 
-// Writes the rows in order. A row that cannot be written as it says (a jump with
-// less than five bytes of room, a stub that cannot be made, a page that cannot
-// be made writable) is refused with an E line naming its site; nothing of it is
-// written. Returns how many rows were refused.
+// A table's rows made ready before any is written: each row's bytes and stub
+// made and its site checked. A row that cannot be written as it says (a jump
+// with less than five bytes of room, no destination, more host code than a row
+// holds, a stub that cannot be made, nothing to keep) or whose site holds other
+// bytes than it names is refused with an E line naming its site, and then no row
+// of the table is written: the table goes in whole or not at all.
+class Table {
+public:
+    // Rows added together, written together, in their order.
+    struct Part {
+        size_t first = 0, count = 0;
+    };
+    Part Add(const Row* rows, size_t count);
+    template <size_t N>
+    Part Add(const Row (&rows)[N]) {
+        return Add(rows, N);
+    }
+    Part Add(std::span<const Row> rows) { return Add(rows.data(), rows.size()); }
+    // How many rows were refused so far.
+    size_t Refused() const { return refused_; }
+    // Writes a part, or every part, unless a row of the table was refused.
+    // Returns how many rows could not be written (their pages could not be made
+    // writable: each logged by the write).
+    size_t Write(Part part);
+    size_t Write() { return Write(Part{0, rows_.size()}); }
+
+private:
+    // A row made ready: the bytes for its site (none for a row skipped) and the
+    // value it keeps.
+    struct Ready {
+        uint32_t site = 0;
+        std::vector<uint8_t> bytes;
+        uint32_t* keep = nullptr;
+        uint32_t kept = 0;
+    };
+
+    std::vector<Ready> rows_;
+    size_t refused_ = 0;
+};
+
+// A table of these rows, written whole or not at all. Returns how many rows
+// were refused or could not be written.
 size_t Install(const Row* rows, size_t count);
 template <size_t N>
 size_t Install(const Row (&rows)[N]) {
     return Install(rows, N);
 }
+inline size_t Install(std::span<const Row> rows) { return Install(rows.data(), rows.size()); }
 size_t Install(const Row& row);
 
 // The stub made for a row with a handler (made on first use, then the same);

@@ -183,6 +183,7 @@ bool Decode(const uint8_t* code, size_t available, Instruction& out) {
             out.length = static_cast<uint8_t>(at + size);
             if (opcode == 0xE8) {
                 out.branch = Branch::Call;
+                out.call = true;
             } else if (opcode == 0xE9 || opcode == 0xEB) {
                 out.branch = Branch::Jump;
             } else {
@@ -195,6 +196,7 @@ bool Decode(const uint8_t* code, size_t available, Instruction& out) {
     const size_t length = at + modrm + immediate;
     if (length > available || length > 15) return false;
     out.length = static_cast<uint8_t>(length);
+    out.call = opcode == 0xFF && (((code[at] >> 3) & 7) == 2 || ((code[at] >> 3) & 7) == 3);  // call r/m, far too
     return true;
 }
 

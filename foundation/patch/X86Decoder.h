@@ -19,6 +19,7 @@ struct Instruction {
     Branch branch = Branch::None;
     uint8_t condition = 0;  // Conditional: the low nibble of the opcode (0 = jo .. F = jg)
     int32_t relative = 0;   // branches: the displacement, from the end of the instruction
+    bool call = false;      // control goes elsewhere and comes back after it: E8, FF /2 and /3
 };
 
 // Decodes the instruction at `code` (at most `available` bytes). False for what

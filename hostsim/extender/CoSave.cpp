@@ -20,6 +20,7 @@ struct SavedGame {
 };
 
 std::map<uint32_t, std::array<OBSE::SerializationCallback, kKinds>> g_callbacks;
+std::map<uint32_t, std::vector<std::string>> g_callbacksSet;  // each plugin's calls, in order
 std::map<std::string, SavedGame> g_saves;
 OBSE::SerializationInterface g_interface;
 
@@ -75,6 +76,7 @@ void RunCallbacks(Kind kind, const SavedGame* game, RecordsOf recordsOf) {
 template <Kind kKind>
 void __cdecl SetCallback(uint32_t plugin, OBSE::SerializationCallback callback) {
     g_callbacks[plugin][kKind] = callback;
+    g_callbacksSet[plugin].push_back(kKindNames[kKind]);
 }
 
 bool __cdecl OpenRecord(uint32_t type, uint32_t version) {
@@ -160,8 +162,14 @@ std::vector<std::string> CallbackKinds(uint32_t pluginHandle) {
     return kinds;
 }
 
+std::vector<std::string> CallbacksSet(uint32_t pluginHandle) {
+    auto found = g_callbacksSet.find(pluginHandle);
+    return found == g_callbacksSet.end() ? std::vector<std::string>{} : found->second;
+}
+
 void Reset(uint32_t version) {
     g_callbacks.clear();
+    g_callbacksSet.clear();
     g_saves.clear();
     g_running = Running{};
     g_interface = OBSE::SerializationInterface{version,      &SetCallback<kSave>, &SetCallback<kLoad>,

@@ -36,6 +36,8 @@ const std::vector<Record>* RecordsOf(const std::string& save, uint32_t pluginHan
 bool AddRecord(const std::string& save, uint32_t pluginHandle, const Record& record);
 // The kinds of callback a plugin has set ("save", "load", ...), in the kinds' order.
 std::vector<std::string> CallbackKinds(uint32_t pluginHandle);
+// The kinds a plugin's calls set, in the order it made them (a kind set twice twice).
+std::vector<std::string> CallbacksSet(uint32_t pluginHandle);
 // A record type as its four characters, lowest byte first.
 std::string TypeText(uint32_t type);
 

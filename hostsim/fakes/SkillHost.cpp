@@ -29,6 +29,7 @@ void LayTables() {
     auto* table = reinterpret_cast<void**>(kSkillTable);
     std::memcpy(table, GameData::FormTable(), kSkillTableSlots * sizeof(void*));
     table[0x10 / 4] = reinterpret_cast<void*>(&SkillSlot4);
+    table[0xD4 / 4] = reinterpret_cast<void*>(kHostEditorIDGetter);
     table[0xD8 / 4] = reinterpret_cast<void*>(kHostEditorIDSetter);
     *reinterpret_cast<uint32_t*>(kSlotA44458) = kSlotA44458Function;
 }

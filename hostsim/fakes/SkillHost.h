@@ -21,7 +21,7 @@ constexpr uint32_t ReadSkill = 0x52E850;    // (ECX the skill form, the file): i
 }  // namespace Routine
 
 constexpr uint32_t kSkillTable = 0xA54EFC;  // the skill forms' virtual table
-constexpr uint32_t kHostEditorIDSetter = 0x6FDFF0;
+constexpr uint32_t kHostEditorIDGetter = 0x6FDFD0, kHostEditorIDSetter = 0x6FDFF0;
 
 // Lays the skill forms' table and the slot at 0xA44458 (while the image is writable).
 void LayTables();

@@ -4,7 +4,23 @@
    routine with and without its patch. A routine that is a whole host function the
    program calls does the host's part in assembly and calls the simulator's C++
    for the rest. Intel syntax; one file, since the patch tables' sites interleave;
-   ascending addresses. */
+   ascending addresses.
+
+   The bytes at a patched site are what the program's rows expect there before
+   they write, so they stay the same in every image: host code calls the
+   simulator's C++ through the jumps at 0x9E0000 (HostSim_*), never with a
+   displacement of its own, and a host function whose work the simulator does in
+   C++ begins, where a row replaces it, with a prologue of its own (HOST_ENTRY). */
+
+/* A host function whose work is the simulator's: the host's prologue (the five
+   bytes a row replacing the function covers), undone, then the fake. */
+#define HOST_ENTRY(fake)                                                  \
+    .byte 0x55;                         /* push ebp */                    \
+    .byte 0x8B, 0xEC;                   /* mov ebp, esp */                \
+    .byte 0x83, 0xEC, 0x08;             /* sub esp, 8 */                  \
+    .byte 0x8B, 0xE5;                   /* mov esp, ebp */                \
+    .byte 0x5D;                         /* pop ebp */                     \
+    jmp fake
 
 /* The key binding (the scan code, the control, a word; returns popping 12): the
    host's own filter refuses Escape, the keys 1 to 0 (2..11), the key left of 1,
@@ -157,7 +173,7 @@ HOST_AT(0x462DEF)
 /* TESAIForm: the emptying of its list at +0x10 (ECX the AI form). */
 HOST_ROUTINE(0x468170)
     push ecx
-    call _HostFake_TESAIForm_ClearList
+    call HostSim_TESAIForm_ClearList
     pop ecx
     ret
 
@@ -168,7 +184,7 @@ HOST_ROUTINE(0x468250)
     .globl _HostFake_TESAIForm_GetTrainingSkill
 _HostFake_TESAIForm_GetTrainingSkill:
     push ecx
-    call _HostFake_TESAIForm_GetTrainingSkillBody
+    call HostSim_TESAIForm_GetTrainingSkillBody
     pop ecx
     ret
 HOST_ROUTINE(0x4684C0)
@@ -405,6 +421,10 @@ HOST_AT(0x57CEEA)
     pop ebx
     ret
 
+/* A text-edit box made active or not (ECX the box, the flag as argument). */
+HOST_ROUTINE(0x57DD90)
+    HOST_ENTRY(_HostFake_TextEditBox_SetActive)
+
 /* A text-edit box's constructor body (the box in ECX): the host's fields, its
    texts left as they are. The limit is stored from AL: its low byte only. */
 HOST_ROUTINE(0x57FE70)
@@ -450,6 +470,14 @@ HOST_AT(0x57FF02)
     pop edi
     pop esi
     ret
+
+/* A text-edit box's key handling (ECX the box, the key as argument). */
+HOST_ROUTINE(0x57FF50)
+    HOST_ENTRY(_HostFake_TextEditBox_HandleKey)
+
+/* A text-edit box's display text rebuilt (ECX the box). */
+HOST_ROUTINE(0x580120)
+    HOST_ENTRY(_HostFake_TextEditBox_RefreshDisplayText)
 
 /* An operator code stored (the row changes the opcode byte). */
 HOST_ROUTINE(0x58186D)
@@ -497,7 +525,7 @@ HOST_AT(0x582525)
     mov [esi + 0x9C], eax
 HOST_AT(0x582547)                       /* the focus told of the new active tile (24 bytes) */
     .byte 0x53, 0x56                    /* push ebx ; push esi */
-    call _HostFake_UI_ActiveTileNoticed
+    call HostSim_UI_ActiveTileNoticed
     .byte 0x83, 0xC4, 0x08              /* add esp, 8 */
     .byte 0x8B, 0x86, 0x88, 0x00, 0x00, 0x00  /* mov eax, [esi+88h] */
     .byte 0x89, 0x44, 0x24, 0x10        /* mov [esp+10h], eax */
@@ -520,7 +548,7 @@ HOST_AT(0x58391E)
     .byte 0x51                          /* push ecx */
     .byte 0x6A, 0x01                    /* push 1 */
     .byte 0x8B, 0xCF                    /* mov ecx, edi */
-    call _HostFake_Menu_DefaultClick
+    call HostSim_Menu_DefaultClick
 HOST_AT(0x58392B)
     pop edi
     ret
@@ -617,6 +645,10 @@ HOST_AT(0x584312)
     mov esp, ebp
     pop ebp
     ret
+
+/* A template added to its receiver's list (ECX the receiver, the template as argument). */
+HOST_ROUTINE(0x584960)
+    HOST_ENTRY(_HostFake_TemplateOwner_AddTemplate)
 
 /* Menu::Activate (the menu in ECX, one argument): the menus' open tracking. */
 HOST_ROUTINE(0x585190)
@@ -1059,6 +1091,10 @@ HOST_AT(0x58D1AC)
     .byte 0x83, 0xC4, 0x08              /* add esp, 8 */
     .byte 0xC2, 0x04, 0x00              /* ret 4 */
 
+/* The per-token template item builder (ECX the template, four arguments). */
+HOST_ROUTINE(0x58D2F0)
+    HOST_ENTRY(_HostFake_TileTemplate_CreateItem)
+
 /* The host's part of a tile's destructor (ECX the tile, kept in EBP): the site
    tests the tile's flag bytes; the rest is the simulator's. */
 HOST_ROUTINE(0x58DA70)
@@ -1138,6 +1174,10 @@ HOST_ROUTINE(0x590171)
 HOST_ROUTINE(0x590261)
     .byte 0x88, 0x46, 0x0C              /* mov [esi+0Ch], al: the tile engine makes it a dword store */
 
+/* Tiles built from a template's items (ECX the parent tile, the template as argument). */
+HOST_ROUTINE(0x590330)
+    HOST_ENTRY(_HostFake_Tile_XMLParseTiles)
+
 /* Texture paths (the path and seven answer words as arguments): seven searches of
    parts in the path through the host's substring search, case-sensitive. */
 #define TEXTURE_SEARCH(site, part, slot)                                  \
@@ -1145,7 +1185,7 @@ HOST_AT((site) - 6);                                                      \
     push offset part;                                                     \
     push esi;                                                             \
 HOST_AT(site);                                                            \
-    call _HostFake_CRT_StrStr;                                            \
+    call HostSim_CRT_StrStr;                                            \
     add esp, 8;                                                           \
     mov [edi + (slot) * 4], eax
 HOST_ROUTINE(0x591090)
@@ -1363,7 +1403,7 @@ HOST_AT(0x5AD84D)
     push offset HostText_Texture8
     push esi
 HOST_AT(0x5AD853)
-    call _HostFake_CRT_StrStr
+    call HostSim_CRT_StrStr
     add esp, 8
     pop esi
     ret
@@ -1434,7 +1474,7 @@ HOST_ROUTINE(0x5DA1B0)
     add esp, 4
 HOST_AT(0x5DA1C2)
     push esi
-    call _HostFake_StatsMenu_MakeSkillItems
+    call HostSim_StatsMenu_MakeSkillItems
     add esp, 4
 HOST_AT(0x5DA227)
     mov eax, esi
@@ -1451,14 +1491,14 @@ HOST_ROUTINE(0x5DA6E0)
 HOST_AT(0x5DA6F4)
     push edi
     push esi
-    call _HostFake_StatsMenu_UpdateSkillLine
+    call HostSim_StatsMenu_UpdateSkillLine
     add esp, 8
 HOST_AT(0x5DA794)
     test esi, esi
     jz 0x5DA8AE
 HOST_AT(0x5DA79D)
     push esi
-    call _HostFake_StatsMenu_UpdateSkillList
+    call HostSim_StatsMenu_UpdateSkillList
     add esp, 4
 HOST_AT(0x5DA8AE)
     pop edi
@@ -1870,9 +1910,26 @@ HOST_ROUTINE(0x66C220)
     PER_SKILL_LOOP
     ret
 
-/* The host's own setter of a skill form's editor ID: the game keeps none. */
+/* The host's own getter and setter of a skill form's editor ID: the game keeps none. */
+HOST_ROUTINE(0x6FDFD0)
+    mov eax, offset HostText_NoEditorID
+    ret
+HostText_NoEditorID: .byte 0
 HOST_ROUTINE(0x6FDFF0)
     .globl _HostFake_TESForm_SetEditorID
 _HostFake_TESForm_SetEditorID:
     mov al, 1
     ret 4
+
+/* The jumps into the simulator's C++ that host code calls: at fixed addresses,
+   so that a call's bytes are the same in every image. */
+#define HOST_SIM(name) HostSim_##name: jmp _HostFake_##name
+HOST_ROUTINE(0x9E0000)
+HOST_SIM(CRT_StrStr)
+HOST_SIM(UI_ActiveTileNoticed)
+HOST_SIM(Menu_DefaultClick)
+HOST_SIM(TESAIForm_ClearList)
+HOST_SIM(TESAIForm_GetTrainingSkillBody)
+HOST_SIM(StatsMenu_MakeSkillItems)
+HOST_SIM(StatsMenu_UpdateSkillLine)
+HOST_SIM(StatsMenu_UpdateSkillList)

@@ -1,6 +1,7 @@
 // Where a row's stub takes the host: displaced instructions before or after the
-// handler, relative ones re-encoded, a host function ended by return, and a
-// handler that enters its own site again.
+// handler, relative ones re-encoded (also where they stand after bytes the
+// handler takes over), a host function ended by return, and a handler or a
+// replayed call that enters its own site again.
 #include <gtest/gtest.h>
 
 #include "harness/PatchRowFixture.h"
@@ -82,8 +83,8 @@ TEST_F(PatchRows, RelativeDisplacedInstructionsReachTheirTargetsFromTheStub) {
         SCOPED_TRACE(c.name);
         ZEL::Patch::WriteNops(kSite, 0x40);
         c.code.Lay();
-        Row row{.site = kSite, .handler = Nothing, .continuation = kSite + c.room, .room = c.room};
-        for (uint8_t b : c.code.Bytes()) row.replay.bytes[row.replay.size++] = b;
+        Row row{.site = kSite, .handler = Nothing, .continuation = kSite + c.room,
+                .replay = {c.code.Bytes().data(), c.code.Bytes().size()}, .room = c.room};
         ASSERT_EQ(ZEL::Patch::Install(row), 0u) << ::testing::PrintToString(log.Lines());
         Entry entry;
         entry.regs.eax = c.eax;
@@ -164,6 +165,60 @@ TEST_F(PatchRows, TheResumeAddressBelongsToEachCallNotToTheStub) {
     ASSERT_TRUE(out.caught) << out.Describe();
     EXPECT_EQ(g_innerResumed, 1u);
     EXPECT_EQ(out.regs.ecx, 0x22u);
+    EXPECT_EQ(out.EspDelta(), 0);
+}
+
+// Replayed bytes that stand after the ones the handler takes over keep their
+// own address: a relative call among them reaches its target from there.
+TEST_F(PatchRows, ReplayedBytesAfterCoveredOnesReachTheirTargetsFromWhereTheyStand) {
+    At(kHelper)({0xBA}).Dword(0x66).Ret().Lay();
+    // mov eax, [esp+4] (the handler's) ; call kHelper (replayed)
+    At(kSite)({0x8B, 0x44, 0x24, 0x04}).Call(kHelper).Lay();
+    const ZEL::Patch::Code call = ZEL::Patch::CallAt(kSite + 4, kHelper);
+    ASSERT_EQ(ZEL::Patch::Install(Row{.site = kSite, .handler = SetEax, .continuation = kSite + 9, .replay = call,
+                                      .room = 9, .covers = {0x8B, 0x44, 0x24, 0x04}, .replayAt = 4}),
+              0u)
+        << ::testing::PrintToString(log.Lines());
+    Exit out = RunSite(kSite, Entry{}, {kSite + 9, kHelper - 4});
+    ASSERT_TRUE(out.caught) << out.Describe();
+    EXPECT_EQ(out.where, kSite + 9);
+    EXPECT_EQ(out.regs.edx, 0x66u) << "the replayed call reached its target";
+    EXPECT_EQ(out.regs.eax, 0x77u);
+    EXPECT_EQ(out.EspDelta(), 0);
+}
+
+// The displaced call enters the site again (once) while the outer call is in its
+// replay; the inner call resumes where its handler chose, then the outer one
+// where its own did, not where the inner one went.
+constexpr uint32_t kReentry = kCode + 0x500;      // [site: call kReentered] ; ret
+constexpr uint32_t kReentered = kCode + 0x580;    // enters kReentry once more, then returns
+constexpr uint32_t kInnerGoesOn = kCode + 0x5C0;  // add dword [g_innerWentOn], 1 ; ret
+constexpr uint32_t kOuterGoesOn = kCode + 0x5E0;  // mov ecx, 0x33 ; ret
+uint32_t g_reentries = 0, g_innerWentOn = 0;
+int g_handlerCalls = 0;
+void ResumeByDepth(HookContext& context) { context.next = g_handlerCalls++ == 0 ? kOuterGoesOn : kInnerGoesOn; }
+
+TEST_F(PatchRows, AReplayedCallThatEntersTheSiteAgainLeavesEachCallItsOwnResume) {
+    At(kReentry).Call(kReentered).Ret().Lay();
+    // cmp dword [g_reentries], 0 ; jne +11 ; inc dword [g_reentries] ; call kReentry ; ret
+    const uint32_t counter = reinterpret_cast<uint32_t>(&g_reentries);
+    ScratchCode::Asm reentered = At(kReentered);
+    reentered({0x83, 0x3D}).Dword(counter)({0x00, 0x75, 0x0B, 0xFF, 0x05}).Dword(counter).Call(kReentry).Ret().Lay();
+    At(kInnerGoesOn)({0x83, 0x05}).Dword(reinterpret_cast<uint32_t>(&g_innerWentOn))({0x01}).Ret().Lay();
+    At(kOuterGoesOn).MovEcx(0x33).Ret().Lay();
+    ASSERT_EQ(ZEL::Patch::Install(Row{.site = kReentry, .handler = ResumeByDepth, .continuation = kReentry + 5,
+                                      .replay = ZEL::Patch::CallAt(kReentry, kReentered)}),
+              0u)
+        << ::testing::PrintToString(log.Lines());
+    At(kCaller).Call(kReentry).Lay();
+    g_reentries = g_innerWentOn = 0;
+    g_handlerCalls = 0;
+    Exit out = RunSite(kCaller, Entry{}, {kCaller + 5});
+    ASSERT_TRUE(out.caught) << out.Describe();
+    EXPECT_EQ(out.where, kCaller + 5);
+    EXPECT_EQ(g_handlerCalls, 2);
+    EXPECT_EQ(g_innerWentOn, 1u) << "the inner call went on where its handler chose, once";
+    EXPECT_EQ(out.regs.ecx, 0x33u) << "the outer call went on where its own handler chose";
     EXPECT_EQ(out.EspDelta(), 0);
 }
 

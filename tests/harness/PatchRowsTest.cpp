@@ -6,6 +6,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "harness/PatchRowFixture.h"
 
@@ -219,49 +221,163 @@ TEST_F(PatchRows, ARowWithAnExpectedValueWritesOnlyOverThatValue) {
 
 void Nothing(HookContext&) {}
 
+std::string Hex8(uint32_t value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%08X", value);
+    return text;
+}
+
+uint32_t g_keptByCase = 0;
+
 TEST_F(PatchRows, RowsThatCannotBeWrittenAsTheySayAreRefusedWithALineAndWriteNothing) {
-    // Reserved but never committed: its protection cannot be changed.
+    // Reserved but never committed: there is nothing to read or make writable.
     void* reserved = VirtualAlloc(nullptr, 0x10000, MEM_RESERVE, PAGE_NOACCESS);
     ASSERT_NE(reserved, nullptr);
     const uint32_t unmapped = reinterpret_cast<uint32_t>(reserved);
+    // A view of a read-only section: it can be read, never made writable.
+    HANDLE section = CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READONLY, 0, 0x1000, nullptr);
+    ASSERT_NE(section, nullptr);
+    void* view = MapViewOfFile(section, FILE_MAP_READ, 0, 0, 0x1000);
+    ASSERT_NE(view, nullptr);
+    const uint32_t readOnly = reinterpret_cast<uint32_t>(view);
+    const std::vector<uint8_t> tooMany(41, 0x90);
     struct Case {
         const char* name;
         Row row;
-        std::string line;
+        std::vector<uint8_t> lay;  // at the site first
+        std::string line;          // how the one line begins
     };
-    char site[16];
-    std::snprintf(site, sizeof site, "%08X", kCode);
-    const std::string refused = std::string("Patch at ") + site + " refused: ";
-    char unmappedText[96];
-    std::snprintf(unmappedText, sizeof unmappedText, "Could not make 4 bytes at %08X writable", unmapped);
+    const std::string refused = "Patch at " + Hex8(kCode) + " refused: ";
+    const std::string tail = "; nothing of its table written";
     const Case cases[] = {
         {"room for less than a jump",
          {.site = kCode, .handler = Nothing, .continuation = kCode + 4, .room = 4},
-         refused + "a jump or call needs five bytes of room; nothing written there"},
+         {},
+         refused + "a jump or call needs five bytes of room" + tail},
         {"an instruction the stub cannot copy",
          {.site = kCode, .handler = Nothing, .continuation = kCode + 7,
           .replay = {0xEA, 0, 0, 0, 0, 0x08, 0}, .room = 7},
-         refused + "a displaced instruction the stub cannot copy; nothing written there"},
+         {0xEA, 0, 0, 0, 0, 0x08, 0},
+         refused + "a displaced instruction the stub cannot copy" + tail},
         {"a displaced branch into the patched bytes",
          {.site = kCode, .handler = Nothing, .continuation = kCode + 5, .replay = {0xEB, 0x00}},
-         refused + "a displaced branch into the patched bytes; nothing written there"},
+         {0xEB, 0x00},
+         refused + "a displaced branch into the patched bytes" + tail},
         {"a handler with nowhere to go on",
          {.site = kCode, .handler = Nothing},
-         refused + "a handler with nowhere to go on; nothing written there"},
-        {"a page that cannot be made writable",
+         {},
+         refused + "a handler with nowhere to go on" + tail},
+        {"a jump to nothing", {.site = kCode, .kind = Kind::Jump}, {}, refused + "no destination" + tail},
+        {"a call to a null function",
+         {.site = kCode, .kind = Kind::Call, .function = nullptr},
+         {},
+         refused + "no destination" + tail},
+        {"more host code than a list holds",
+         {.site = kCode, .kind = Kind::Jump, .to = kOther, .covers = {tooMany.data(), tooMany.size()}},
+         {},
+         refused + "more than 40 bytes of host code in one list" + tail},
+        {"replayed bytes past the covered ones",
+         {.site = kCode, .handler = Nothing, .continuation = kCode + 5, .replay = {0x90}, .covers = {0x90},
+          .replayAt = 2},
+         {},
+         refused + "replayed bytes placed past the covered ones" + tail},
+        {"a table entry with nothing to keep",
+         {.site = kCode, .kind = Kind::Dword, .to = kOther, .keep = &g_keptByCase},
+         {0, 0, 0, 0},
+         refused + "nothing to keep" + tail},
+        {"a jump with nothing to keep",
+         {.site = kCode, .kind = Kind::Jump, .to = kOther, .keep = &g_keptByCase},
+         {},
+         refused + "nothing to keep" + tail},
+        {"a table entry that leads there already",
+         {.site = kCode, .kind = Kind::Dword, .to = kOther, .keep = &g_keptByCase},
+         {static_cast<uint8_t>(kOther), static_cast<uint8_t>(kOther >> 8), static_cast<uint8_t>(kOther >> 16), 0},
+         refused + "the site leads there already" + tail},
+        {"a site unlike its row",
+         {.site = kCode, .kind = Kind::Jump, .to = kOther, .covers = {0x55, 0x8B, 0xEC, 0x83, 0xEC}},
+         {},
+         refused + "the site holds 90 90 90 90 90, not 55 8B EC 83 EC as the row expects" + tail},
+        {"replayed bytes that are not at the site",
+         {.site = kCode, .handler = Nothing, .continuation = kCode + 5, .replay = {0x8B, 0xF0},
+          .covers = {0x90, 0x90, 0x90}},
+         {},
+         refused + "the site holds 90 90 90 90 90, not 8B F0 90 90 90 as the row expects" + tail},
+        {"a table entry unlike its row",
+         {.site = kCode, .kind = Kind::Dword, .to = kOther, .holds = 0x55667788},
+         {0x44, 0x33, 0x22, 0x11},
+         refused + "the site holds 11223344, not 55667788 as the row expects" + tail},
+        {"a row naming fewer bytes than it covers",
+         {.site = kCode, .kind = Kind::Jump, .to = kOther, .room = 7, .covers = {0x90, 0x90, 0x90, 0x90, 0x90}},
+         {},
+         refused + "the row names fewer bytes than it covers" + tail},
+        {"a site that is not there",
          {.site = unmapped, .kind = Kind::Dword, .to = 1},
-         unmappedText},
+         {},
+         "Patch at " + Hex8(unmapped) + " refused: the site cannot be read" + tail},
+        {"a page that cannot be made writable",
+         {.site = readOnly, .kind = Kind::Dword, .to = 1},
+         {},
+         "Could not make 4 bytes at " + Hex8(readOnly) + " writable"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        ZEL::Patch::WriteNops(kCode, 16);
+        Lay(kCode, c.lay);
+        g_keptByCase = 0;
         log.Clear();
-        const std::vector<uint8_t> before = BytesAt(kCode, 8);
+        const std::vector<uint8_t> before = BytesAt(kCode, 16);
         EXPECT_EQ(ZEL::Patch::Install(c.row), 1u);
-        EXPECT_EQ(BytesAt(kCode, 8), before);
+        EXPECT_EQ(BytesAt(kCode, 16), before);
+        EXPECT_EQ(g_keptByCase, 0u);
         ASSERT_EQ(log.Lines().size(), 1u);
         EXPECT_EQ(log.Lines()[0].find(c.line), 0u) << log.Lines()[0];
     }
+    UnmapViewOfFile(view);
+    CloseHandle(section);
     VirtualFree(reserved, 0, MEM_RELEASE);
+}
+
+// A table goes in whole or not at all: every site is checked before the first
+// write, each mismatch has its line, and a table refused writes none of its parts.
+TEST_F(PatchRows, ATableWithARowRefusedWritesNoneOfItsRows) {
+    const uint32_t good = kCode, entry = kTable, bad = kCode + 0x20, other = kCode + 0x40;
+    const ZEL::Patch::Code nops = {0x90, 0x90, 0x90, 0x90, 0x90};
+    const Row first[] = {
+        {.site = good, .kind = Kind::Jump, .to = kOther, .covers = nops},
+        {.site = entry, .kind = Kind::Dword, .to = 0x1234, .holds = 0x90909090},
+    };
+    const Row second[] = {
+        {.site = bad, .kind = Kind::Jump, .to = kOther, .covers = {0x55, 0x8B, 0xEC, 0x83, 0xEC}},
+        {.site = other, .kind = Kind::Call, .to = kOther, .covers = {0xE8, 0, 0, 0, 0}},
+    };
+    const std::vector<uint8_t> image = BytesAt(kCode, 0x1000);
+    ZEL::Patch::Table table;
+    const ZEL::Patch::Table::Part firstPart = table.Add(first);
+    EXPECT_EQ(table.Refused(), 0u);
+    table.Add(second);
+    EXPECT_EQ(table.Refused(), 2u);
+    EXPECT_EQ(table.Write(firstPart), 0u);
+    EXPECT_EQ(table.Write(), 0u);
+    EXPECT_EQ(BytesAt(kCode, 0x1000), image) << "nothing of the table written";
+    ASSERT_EQ(log.Lines().size(), 2u);
+    EXPECT_EQ(log.Lines()[0].find("Patch at " + Hex8(bad) + " refused: the site holds 90"), 0u) << log.Lines()[0];
+    EXPECT_EQ(log.Lines()[1].find("Patch at " + Hex8(other) + " refused: the site holds 90"), 0u) << log.Lines()[1];
+
+    // Once the sites hold what the rows expect, the whole table goes in.
+    Lay(bad, {0x55, 0x8B, 0xEC, 0x83, 0xEC});
+    Lay(other, {0xE8, 0, 0, 0, 0});
+    log.Clear();
+    ZEL::Patch::Table again;
+    const ZEL::Patch::Table::Part one = again.Add(first), two = again.Add(second);
+    EXPECT_EQ(again.Refused(), 0u);
+    EXPECT_EQ(again.Write(one), 0u);
+    EXPECT_EQ(BytesAt(good, 1)[0], 0xE9);
+    EXPECT_EQ(BytesAt(bad, 1)[0], 0x55) << "the second part waits for its own write";
+    EXPECT_EQ(again.Write(two), 0u);
+    EXPECT_EQ(BytesAt(bad, 1)[0], 0xE9);
+    EXPECT_EQ(BytesAt(other, 1)[0], 0xE8);
+    EXPECT_EQ(*reinterpret_cast<uint32_t*>(entry), 0x1234u);
+    EXPECT_TRUE(log.Lines().empty()) << ::testing::PrintToString(log.Lines());
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ struct Case {
     int length;  // 0: refused
     Branch branch = Branch::None;
     int32_t relative = 0;
+    bool call = false;  // comes back after it: a replay holding one can enter its own stub again
 };
 
 TEST(X86Decoder, LengthsAndBranches) {
@@ -45,7 +46,12 @@ TEST(X86Decoder, LengthsAndBranches) {
         {"fstp st1", {0xDD, 0xD9}, 2},
         {"ret 0Ch", {0xC2, 0x0C, 0x00}, 3},
         {"push 0x93B638", {0x68, 0x38, 0xB6, 0x93, 0x00}, 5},
-        {"call rel32", {0xE8, 0x10, 0, 0, 0}, 5, Branch::Call, 0x10},
+        {"call rel32", {0xE8, 0x10, 0, 0, 0}, 5, Branch::Call, 0x10, true},
+        {"call eax", {0xFF, 0xD0}, 2, Branch::None, 0, true},
+        {"call [disp32]", {0xFF, 0x15, 1, 2, 3, 4}, 6, Branch::None, 0, true},
+        {"call far [eax]", {0xFF, 0x18}, 2, Branch::None, 0, true},
+        {"jmp eax", {0xFF, 0xE0}, 2},
+        {"push dword [esp+4]", {0xFF, 0x74, 0x24, 0x04}, 4},
         {"jmp rel32", {0xE9, 0xF0, 0xFF, 0xFF, 0xFF}, 5, Branch::Jump, -0x10},
         {"jmp rel8", {0xEB, 0xFE}, 2, Branch::Jump, -2},
         {"je rel8", {0x74, 0x20}, 2, Branch::Conditional, 0x20},
@@ -64,6 +70,7 @@ TEST(X86Decoder, LengthsAndBranches) {
         EXPECT_EQ(instruction.length, c.length);
         EXPECT_EQ(instruction.branch, c.branch);
         EXPECT_EQ(instruction.relative, c.relative);
+        EXPECT_EQ(instruction.call, c.call);
     }
 }
 

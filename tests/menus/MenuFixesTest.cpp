@@ -21,10 +21,6 @@
 #include "support/LogCapture.h"
 
 extern "C" {
-void __thiscall HostFake_TextEditBox_SetActive(void*, bool);
-void __thiscall HostFake_TextEditBox_HandleKey(void*, uint32_t);
-const char* __thiscall HostFake_TextEditBox_RefreshDisplayText(void*);
-void __thiscall HostFake_TemplateOwner_AddTemplate(void*, void*);
 const char* __cdecl HostFake_CRT_StrStr(const char*, const char*);
 }
 
@@ -148,20 +144,14 @@ void InstallOnce() {
             if (row.kind == Kind::Call) {
                 EXPECT_EQ(BytesAt(row.site, 1), Bytes({0xE8}));
             }
-            if (row.function && row.kind == Kind::Jump) {
-                EXPECT_EQ(BytesAt(row.site, 1), Bytes({0xE9}));
-            }
             g_unpatched.targets.push_back(row.kind == Kind::Jump || row.kind == Kind::Call ? TargetAt(row.site) : 0);
         }
     EXPECT_EQ(TargetAt(0x593365), 0x57CAC0u);
     EXPECT_EQ(TargetAt(0x5D4250), 0x57CAC0u);
     EXPECT_EQ(TargetAt(0x5D041A), 0x57CAC0u);
     EXPECT_EQ(TargetAt(0x5FB41C), 0x57CC00u);
-    EXPECT_EQ(TargetAt(0x5910AC), Word(reinterpret_cast<void*>(&HostFake_CRT_StrStr)));
-    EXPECT_EQ(TargetAt(0x57DD90), Word(reinterpret_cast<void*>(&HostFake_TextEditBox_SetActive)));
-    EXPECT_EQ(TargetAt(0x57FF50), Word(reinterpret_cast<void*>(&HostFake_TextEditBox_HandleKey)));
-    EXPECT_EQ(TargetAt(0x580120), Word(reinterpret_cast<void*>(&HostFake_TextEditBox_RefreshDisplayText)));
-    EXPECT_EQ(TargetAt(0x584960), Word(reinterpret_cast<void*>(&HostFake_TemplateOwner_AddTemplate)));
+    // The host's calls of the C library's search, through the simulator's jump to it.
+    EXPECT_EQ(TargetAt(TargetAt(0x5910AC)), Word(reinterpret_cast<void*>(&HostFake_CRT_StrStr)));
     EXPECT_EQ(DwordAt(0x51379F), 2u);
     EXPECT_STREQ(reinterpret_cast<const char*>(DwordAt(0x5AABC8)), "item_template");
     EXPECT_EQ(BytesAt(0x5A7E17, 1), Bytes({6}));
@@ -556,12 +546,17 @@ TEST_F(MenuFixes, AnEffectLimitOutsideOneTo255KeepsTheHosts) {
     struct Case {
         const char* value;
         uint8_t byte;
-        const char* line;  // "" for none
-    } cases[] = {{"255", 255, "HUD Active Effects limit set to 255"}, {"0", 255, ""}, {"256", 255, ""},
-                 {"-1", 255, ""}, {"many", 255, ""}, {"1", 1, "HUD Active Effects limit set to 1"},
-                 {"12", 12, "HUD Active Effects limit set to 12"}, {"8", 8, "HUD Active Effects limit set to 8"}};
+        const char* line;     // "" for none
+        uint8_t before = 6;   // the host's own limit, as each start finds it
+    } cases[] = {{"255", 255, "HUD Active Effects limit set to 255"}, {"0", 6, ""}, {"256", 6, ""},
+                 {"-1", 6, ""}, {"many", 6, ""}, {"1", 1, "HUD Active Effects limit set to 1"},
+                 {"12", 12, "HUD Active Effects limit set to 12"},
+                 // Another plugin's limit there first: it stays, and no line says the fix is in.
+                 {"12", 9, "Patch at 005A7E17 refused: the site holds 09, not 06 as the row expects; nothing of its table written", 9},
+                 {"8", 8, "HUD Active Effects limit set to 8"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
+        ZEL::Patch::WriteBytes(0x5A7E17, &c.before, 1);
         LogCapture log;
         setting.ValueFromString(c.value);
         Hooks::PatchHUDActiveEffectLimit();

@@ -70,7 +70,7 @@ void StartTheComponent() {
         g_start.lines = log.Lines();
     }
     snapshot(true);
-    g_start.callbacks = HostSim::CoSave::CallbackKinds(g_pluginHandle);
+    g_start.callbacks = HostSim::CoSave::CallbacksSet(g_pluginHandle);
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ struct StartRecord {
     std::vector<std::vector<uint8_t>> before, after;  // the rows' sites, in the table's order
     std::vector<uint8_t> peerBefore[3], peerAfter[3];  // the other plugin's three, in the hooks' order
     std::vector<uint8_t> hostHooksBefore[3], hostHooksAfter[3];
-    std::vector<std::string> callbacks;
+    std::vector<std::string> callbacks;  // the co-save callbacks set, in the order of the calls
 };
 
 class Fixture : public TileTest::HostTreeTest {

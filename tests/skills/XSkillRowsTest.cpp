@@ -22,6 +22,7 @@
 #include "extender/CommandTable.h"
 #include "fakes/SkillHost.h"
 #include "fakes/SkillRecords.h"
+#include "harness/RowTargets.h"
 #include "harness/ScratchCode.h"
 #include "harness/SiteHarness.h"
 #include "host/GameAddresses.h"
@@ -126,7 +127,7 @@ TEST_F(Rows, TheStartUpLogsOverridesAndWritesEveryRowButTheEditorIDSlots) {
     }
     EXPECT_EQ(start.lines, expected) << "no other line: the rows and hooks go in silently";
     EXPECT_EQ(HostSim::CommandTable::TakenOver().size(), std::size(PluginCore::Commands::kOverrides));
-    EXPECT_EQ(start.callbacks, (std::vector<std::string>{"save", "load", "new-game"}));
+    EXPECT_EQ(start.callbacks, (std::vector<std::string>{"save", "load", "new-game"})) << "set in this order, once each";
 
     const auto rows = XS::Hooks::Rows();
     ASSERT_EQ(start.after.size(), rows.size());
@@ -152,12 +153,7 @@ TEST_F(Rows, TheStartUpLogsOverridesAndWritesEveryRowButTheEditorIDSlots) {
                 break;
             default: break;
         }
-        if (row.function && row.kind != Kind::Dword) {
-            EXPECT_EQ(Rel32Target(row.site), Word(row.function));
-        }
-        if (row.to) {
-            EXPECT_EQ(Rel32Target(row.site), row.to);
-        }
+        EXPECT_TRUE(RowTargets::LeadsWhereItSays(row));
     }
     // The four loops: a call, then 22 no-ops.
     for (uint32_t loop : {0x6670C6u, 0x66A470u, 0x66A3A7u, 0x66C220u})
@@ -166,17 +162,76 @@ TEST_F(Rows, TheStartUpLogsOverridesAndWritesEveryRowButTheEditorIDSlots) {
     uint32_t slot;
     std::memcpy(&slot, reinterpret_cast<const void*>(0xA44458), 4);
     EXPECT_EQ(BytesAt(slot, 1), std::vector<uint8_t>{0xC3});
-    // The add-form case: the entry of skill forms (type 0x0B) of the table at 0x44DC78.
-    EXPECT_EQ(RowAt(0x44DCA4).site, 0x44DC78u + 4 * 0x0B);
+    // The add-form routine's table by form type, read as the host reads it: skill
+    // forms (type 0x0B) go to the component's case, the types beside them still
+    // to the host's default case.
+    constexpr uint32_t kAddFormCases = 0x44DC78, kSkillForm = 0x0B, kDefaultCase = 0x44DBE8;
+    EXPECT_EQ(RowTargets::StubHandler(RowTargets::DwordAt(kAddFormCases + 4 * kSkillForm)),
+              Word(reinterpret_cast<const void*>(RowAt(0x44DCA4).handler)));
+    EXPECT_EQ(RowTargets::DwordAt(kAddFormCases + 4 * (kSkillForm - 1)), kDefaultCase);
+    EXPECT_EQ(RowTargets::DwordAt(kAddFormCases + 4 * (kSkillForm + 1)), kDefaultCase);
+    // The six short-code hooks: each site a jump to a stub running its row's handler.
+    const auto hooks = XS::ShortCodeHookRows();
     for (size_t i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(start.peerAfter[i][0], 0xE9);
-        EXPECT_EQ(start.hostHooksAfter[i][0], 0xE9);
         EXPECT_NE(start.peerAfter[i], start.peerBefore[i]);
+        EXPECT_EQ(start.peerAfter[i][0], 0xE9);
+        EXPECT_EQ(RowTargets::StubHandler(RowTargets::RelativeTarget(Word(Peer()) + hooks[i].site)),
+                  Word(reinterpret_cast<const void*>(hooks[i].handler)));
+        EXPECT_TRUE(RowTargets::LeadsWhereItSays(hooks[3 + i]));
     }
     const XS::PeerAddresses& peer = XS::ShortCodeHookPeerAddresses();
     EXPECT_EQ(peer.sites[0], Word(Peer()) + 0x1FC00);
     EXPECT_EQ(peer.continuations[2], Word(Peer()) + 0x1F0E6);
+}
+
+// The component's table as its host sites are listed, in the order they are
+// written: each site, how it is written (the NOP+CALL stretches with their
+// length), and where the host goes on after it: the trampoline's jump back, the
+// host address a jump leads to, the end of the host function where the row ends
+// it (kEnds), or 0 where nothing goes on (a function of ours replaces the host's,
+// a value or bytes are written). Written out by hand, not from the rows.
+struct Listed {
+    uint32_t site;
+    Kind kind;
+    uint32_t goesOn;
+    uint8_t room = 5;
+};
+constexpr uint32_t kEnds = ZEL::Patch::kLeave;
+const Listed kListing[] = {
+    {0x44DCA4, Kind::Dword, 0x44DBE8}, {0x449339, Kind::Jump, 0x449340}, {0x44FA26, Kind::Jump, 0x44FA2B},
+    {0x462DEA, Kind::Jump, 0x462DEF},  {0x44E6E6, Kind::Bytes, 0},       {0x468250, Kind::Jump, 0},
+    {0x4684C0, Kind::Jump, 0},         {0x468170, Kind::Jump, 0},        {0x4B52D0, Kind::Jump, 0},
+    {0x4B566E, Kind::Jump, 0x4B567C},  {0x4B52BA, Kind::Call, 0},        {0x4B53FF, Kind::Bytes, 0},
+    {0x4B5401, Kind::Call, 0, 37},     {0xA44458, Kind::Dword, 0},       {0x52E75A, Kind::Jump, 0},
+    {0x52E880, Kind::Jump, 0x52E885},  {0xA54FD0, Kind::Dword, 0},       {0xA54FD4, Kind::Dword, 0},
+    {0x4B5837, Kind::Jump, 0x4B584E},  {0x52EA90, Kind::Jump, 0},        {0x52E800, Kind::Jump, 0x565CC0},
+    {0x5F23B4, Kind::Jump, 0x5F23C0},  {0x668C4A, Kind::Jump, 0x668C50}, {0x65FA9E, Kind::Jump, 0x65FABB},
+    {0x65FA5C, Kind::Jump, 0x65FA7D},  {0x65FAF8, Kind::Jump, 0x65FB12}, {0x668B53, Kind::Jump, 0x668B6A},
+    {0x668B80, Kind::Jump, 0x668B97},  {0x668BE7, Kind::Jump, 0x668BEE}, {0x65FCA0, Kind::Jump, kEnds},
+    {0x6670C6, Kind::Call, 0, 27},     {0x66A470, Kind::Call, 0, 27},    {0x66A3A7, Kind::Call, 0, 27},
+    {0x66C220, Kind::Call, 0, 27},     {0x663C5A, Kind::Jump, 0x663C60}, {0x663C60, Kind::Bytes, 0},
+    {0x663C68, Kind::Jump, 0x663C86},  {0x663D1D, Kind::Jump, 0x663D24}, {0x6680A9, Kind::Jump, 0x6680CC},
+    {0x668108, Kind::Jump, 0x668129},  {0x66818D, Kind::Jump, 0x66819C}, {0x66806A, Kind::Jump, kEnds},
+    {0x65D5E0, Kind::Jump, kEnds},     {0x5DA1C2, Kind::Jump, 0x5DA227}, {0x5DA6F4, Kind::Jump, 0x5DA794},
+    {0x5DA79D, Kind::Jump, 0x5DA8AE},  {0x5DC630, Kind::Jump, kEnds},    {0x5DC380, Kind::Jump, 0x5DC3B2},
+    {0x5DD5D1, Kind::Jump, 0x5DD5E8},
+};
+
+TEST_F(Rows, TheTableIsTheListedSitesInTheirOrder) {
+    const auto rows = XS::Hooks::Rows();
+    ASSERT_EQ(rows.size(), std::size(kListing));
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const Row& row = rows[i];
+        const Listed& listed = kListing[i];
+        SCOPED_TRACE(::testing::Message() << "row " << i + 1 << " at " << std::hex << listed.site);
+        EXPECT_EQ(row.site, listed.site);
+        EXPECT_EQ(row.kind, listed.kind);
+        EXPECT_EQ(row.handler ? row.continuation : row.to, listed.goesOn);
+        if (row.kind == Kind::Jump || row.kind == Kind::Call) {
+            EXPECT_EQ(row.room, listed.room);
+        }
+    }
 }
 
 // ---- Rows whose handlers work for real, through the host code at their sites ----

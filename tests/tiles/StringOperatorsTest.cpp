@@ -168,10 +168,13 @@ Exit Enter(uint32_t site, Frame frame, HostSim::Harness::Registers regs, std::ve
     return RunSite(site, entry, stops, 24);
 }
 
+// Scratch space of the image for the host's original bytes, clear of the
+// simulator's fixed jumps into its C++ at 0x9E0000, which host code calls.
+constexpr uint32_t kScratch = 0x9E1000;
+
 // Lays the host's original bytes in scratch space and runs them the same way.
 Exit EnterOriginal(const std::vector<uint8_t>& bytes, Frame frame, HostSim::Harness::Registers regs,
                    std::vector<double> x87) {
-    constexpr uint32_t kScratch = 0x9E0000;
     ScratchCode::Lay(kScratch, bytes);
     return Enter(kScratch, std::move(frame), regs, std::move(x87), {kScratch + static_cast<uint32_t>(bytes.size())});
 }
@@ -324,7 +327,7 @@ TEST_F(StringOperators, AValueWithoutOperatorsPassesStartAndEndUntouched) {
 TEST_F(StringOperators, AFreedNodeTakesItsTextOperandWithItAndLeavesTheStackAsTheHost) {
     Install();
     // The call's rel32 as it reads from where EnterOriginal lays the bytes.
-    const uint32_t free = Host::Heap::Free.address - (0x9E0000 + 20);
+    const uint32_t free = Host::Heap::Free.address - (kScratch + 20);
     auto b = [free](int i) { return static_cast<uint8_t>(free >> (8 * i)); };
     const std::vector<uint8_t> original = {0x89, 0x38, 0x89, 0x78, 0x04, 0x89, 0x78, 0x08, 0x89, 0x78, 0x10,
                                            0x89, 0x78, 0x14, 0x50, 0xE8, b(0), b(1), b(2), b(3)};

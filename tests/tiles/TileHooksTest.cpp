@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "fakes/UI.h"
 #include "fakes/UILayout.h"
 #include "foundation/TileTestSupport.h"
+#include "harness/RowTargets.h"
 #include "harness/ScratchCode.h"
 #include "harness/SiteHarness.h"
 #include "host/GameAddresses.h"
@@ -84,9 +86,8 @@ protected:
                 const std::vector<uint8_t> after = BytesAt(row.site, WrittenLength(row));
                 SCOPED_TRACE(::testing::Message() << std::hex << row.site);
                 EXPECT_NE(after, before[n]);
-                if (row.kind == Kind::Jump) {
-                    EXPECT_EQ(after[0], 0xE9);
-                } else if (row.kind == Kind::Bytes) {
+                EXPECT_TRUE(RowTargets::LeadsWhereItSays(row));
+                if (row.kind == Kind::Bytes) {
                     EXPECT_EQ(after, (std::vector<uint8_t>{0x89}));
                 } else if (row.kind == Kind::Dword && !row.handler) {
                     EXPECT_EQ(after, (std::vector<uint8_t>{13, 0, 0, 0}));
@@ -129,6 +130,52 @@ protected:
     static constexpr const char* kFile = "TileHooksTest.xml";
     LogCapture log_;
 };
+
+// The engine's table as the host's sites are listed for it, in the order they
+// are written: each site, how it is written (E9, a dword, a byte) and where the
+// host goes on after it (0 where nothing goes on, a function replaced as a whole
+// or a value written; the first where the handler chooses; the end of the
+// host's function where the row ends it). Written out by hand, not from the rows.
+struct Listed {
+    uint32_t site;
+    Kind kind;
+    uint32_t resumes;
+};
+constexpr uint32_t kEnds = ZEL::Patch::kLeave;
+const Listed kListing[] = {
+    {0x58430B, Kind::Jump, 0x584312}, {0x583C41, Kind::Jump, 0x583C4A}, {0x58B039, Kind::Jump, kEnds},
+    {0x58D2F0, Kind::Jump, 0},        {0x590330, Kind::Jump, 0},        {0x58CF66, Kind::Jump, 0x58CF6C},
+    {0x58D1AC, Kind::Jump, kEnds},    {0x58E14C, Kind::Dword, 0},       {0x58186D, Kind::Bytes, 0},
+    {0x58FF88, Kind::Bytes, 0},       {0x5900B1, Kind::Bytes, 0},       {0x590171, Kind::Bytes, 0},
+    {0x590261, Kind::Bytes, 0},       {0x58FDEC, Kind::Bytes, 0},       {0x58DA77, Kind::Jump, 0x58DA7C},
+    {0x58C33E, Kind::Jump, 0x58C411}, {0x58C04C, Kind::Jump, 0x58C055}, {0x58C01A, Kind::Jump, 0x58C025},
+    {0x58C798, Kind::Jump, 0x58C82B}, {0x58C7BA, Kind::Jump, 0x58C82B}, {0x58BF92, Kind::Jump, 0x58BF98},
+    {0x58C85F, Kind::Jump, 0x58C898}, {0x58D0F8, Kind::Jump, 0x58D1A0}, {0x58BFBC, Kind::Jump, 0x58BFC4},
+    {0x589C27, Kind::Jump, 0x589C3B}, {0x58BAC8, Kind::Dword, 0x58B972}, {0x58BAB8, Kind::Dword, 0x58B972},
+    {0x58B86D, Kind::Jump, 0x58B972}, {0x5864FD, Kind::Jump, 0x586505}, {0x581E8F, Kind::Jump, 0x581E97},
+    {0x58251B, Kind::Jump, 0x582525}, {0x58E89F, Kind::Jump, 0x58E8A6}, {0x58B2FC, Kind::Jump, 0x58B305},
+    {0x58CA9F, Kind::Jump, 0x58CAE7},
+};
+
+TEST_F(TileEngine, TheTableIsTheListedSitesInTheirOrder) {
+    std::vector<const Row*> rows;
+    for (const auto& group : ZEL::Tiles::Hooks::PatchGroups())
+        for (size_t i = 0; i < group.count; ++i) rows.push_back(&group.rows[i]);
+    ASSERT_EQ(rows.size(), std::size(kListing));
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const Row& row = *rows[i];
+        const Listed& listed = kListing[i];
+        SCOPED_TRACE(::testing::Message() << "row " << i + 1 << " at " << std::hex << listed.site);
+        EXPECT_EQ(row.site, listed.site);
+        EXPECT_EQ(row.kind, listed.kind);
+        // A function of ours goes on in its own code.
+        if (row.handler) {
+            EXPECT_EQ(row.continuation, listed.resumes);
+        } else if (!row.function) {
+            EXPECT_EQ(listed.resumes, 0u);
+        }
+    }
+}
 
 TEST_F(TileEngine, TheExtraNamesResolveAfterTheHostsOwn) {
     struct Case {

@@ -35,7 +35,7 @@ namespace Sim = HostSim::Tiles;
 namespace Hooks = ZEL::Tiles::Hooks;
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr uint32_t kScratch = 0x9E0000;
+constexpr uint32_t kScratch = 0x9E1000;  // clear of the simulator's fixed jumps at 0x9E0000
 constexpr uint32_t kRotationPending = 0x400;
 
 uint32_t Word(const void* p) { return reinterpret_cast<uint32_t>(p); }
