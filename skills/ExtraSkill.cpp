@@ -1,15 +1,15 @@
+// The game's ExtraSkill: its progress cells, and whether the player's class counts it a major skill.
 #include "ExtraSkill.h"
 
 #include "ShortCodes.h"
+#include "ExtraSkills.h"
 #include "host/GameDataConstants.h"
-#include "log/ModuleLog.h"
+#include "model/ClassForm.h"
 #include "model/Player.h"
-#include "model/TESForm.h"
 
 namespace ZEL::XSkills {
 
-ExtraSkill::ExtraSkill(TESSkill* skillForm, uint32_t value, uint8_t code)
-    : form(skillForm), actorValue(value), shortCode(code), references() {
+ExtraSkill::ExtraSkill(TESSkill* skillForm, uint32_t value, uint8_t code) : ExtraSkillBase(skillForm, value, code) {
     Player* player = Player::GetSingleton();
     if (IsBuiltinSkill(actorValue) && player && shortCode < ActorValueCode::SkillCount) {
         advances = &player->skillAdvances[shortCode];
@@ -18,10 +18,7 @@ ExtraSkill::ExtraSkill(TESSkill* skillForm, uint32_t value, uint8_t code)
     }
 }
 
-ExtraSkill::~ExtraSkill() {
-    references.RemoveAll();
-    delete own_;
-}
+ExtraSkill::~ExtraSkill() { delete own_; }
 
 void ExtraSkill::GiveOwnCells() {
     if (own_) return;
@@ -31,25 +28,15 @@ void ExtraSkill::GiveOwnCells() {
     requiredExp = &own_->requiredExp;
 }
 
-bool ExtraSkill::AddFormReference(TESForm* reference) {
-    constexpr const char* kFunction = "ZEL::XSkills::ExtraSkill::AddFormReference";
-    if (reference && (reference->flags & FormFlag::Bit4000)) return false;
-    LOG(LogLevel::Debug, kFunction, "ExtraSkill::AddFormReference() for %p w/ %d", this, shortCode);
-    if (!reference || references.Contains(reference)) return false;
-    LOG(LogLevel::Debug, kFunction, "\tAdd form reference %08X w/ formID %08X and editorId %s",
-        reinterpret_cast<uint32_t>(reference), reference->formID, reference->GetEditorID());
-    references.PushFront(reference);
-    return true;
-}
-
-bool ExtraSkill::RemoveFormReference(TESForm* reference) {
-    constexpr const char* kFunction = "ZEL::XSkills::ExtraSkill::RemoveFormReference";
-    LOG(LogLevel::Debug, kFunction, "ExtraSkill::RemoveFormReference() for %p w/ %d", this, shortCode);
-    if (!reference || references.Empty() || !references.Contains(reference)) return false;
-    LOG(LogLevel::Debug, kFunction, "\tRemove form reference %08X w/ formID %08X and editorId %s",
-        reinterpret_cast<uint32_t>(reference), reference->formID, reference->GetEditorID());
-    references.Remove(reference);
-    return true;
+bool ExtraSkill::IsMajorSkill() const {
+    Player* player = Player::GetSingleton();
+    ClassForm* playerClass = player ? player->GetClass() : nullptr;
+    if (!playerClass) return false;
+    uint32_t value = actorValue;
+    if (!ActorValueToShortCodeInPlace(&value)) return false;
+    for (uint32_t major : playerClass->majorSkills)
+        if (major == value) return true;
+    return false;
 }
 
 }  // namespace ZEL::XSkills

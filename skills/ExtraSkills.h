@@ -5,6 +5,7 @@
 // found but the built-in check.
 #include <cstdint>
 #include <map>
+#include <vector>
 
 #include "arrays/ArrayElement.h"
 #include "model/SimpleList.h"
@@ -31,6 +32,9 @@ bool ResolveSkillActorValue(uint32_t* value);
 // 12..32 stay; a linked extra skill's actor value becomes its dynamic code.
 bool ActorValueToShortCodeInPlace(uint32_t* value);
 ExtraSkill* GetExtraSkill(uint32_t value);
+// Every ExtraSkill on the value's actor value: GetExtraSkill's, and in the editor
+// also those that a second skill form on the same token displaced from the map.
+std::vector<ExtraSkill*> ExtraSkillsOn(uint32_t value);
 // With the component in, the linked skill form of the value; without it, the
 // host's own lookup of a built-in skill.
 TESSkill* GetSkillForm(uint32_t value);

@@ -8,7 +8,9 @@
 namespace ZEL::Ovarix {
 
 constexpr uint32_t kRequiredVersion = 0x0100FF00;
-constexpr const char* kModuleName = "Ovarix.dll";
+// The plugin's module in the host the submodule runs in: "Ovarix.dll" in the
+// game, its editor module "Ovarix_CS.dll" in the editor.
+extern const char* const kModuleName;
 
 // Whether the plugin is loaded in the version this program was made for. The
 // check runs once; every later call gives its answer again without a word.

@@ -28,8 +28,9 @@ ShortCodeTableType& ShortCodeTable();
 // Every code free, then code i owned by 12 + i for the 21 built-in skills.
 void ResetShortCodeTable();
 
-// A free dynamic code for the actor value, skipping codes the other plugin's own
-// table marks; kNoShortCode when none is left (or for kNoActorValue).
+// A free dynamic code for the actor value (in the game skipping codes the other
+// plugin's own table marks; the editor consults none); kNoShortCode when none is
+// left (or for kNoActorValue).
 uint8_t AllocShortCode(uint32_t actorValue);
 
 // The code of a value: a dynamic code stays itself while it is owned; an actor

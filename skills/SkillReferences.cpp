@@ -1,19 +1,17 @@
 #include "SkillReferences.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
+#include <vector>
 
 #include "ExtraSkill.h"
 #include "ExtraSkills.h"
 #include "ShortCodes.h"
-#include "host/GameAddresses.h"
 #include "host/GameDataConstants.h"
 #include "host/SubmoduleHeap.h"
 #include "log/ModuleLog.h"
-#include "model/ActorValue.h"
-#include "model/ClassForm.h"
 #include "model/ModFile.h"
-#include "model/Player.h"
 #include "model/TESNPC.h"
 #include "model/TESObjectBOOK.h"
 #include "model/TESSkill.h"
@@ -51,17 +49,6 @@ void LogReferencingForm(const char* function, TESForm* form) {
 }  // namespace
 
 bool IsValidSkill(uint32_t value) { return ResolveSkillActorValue(&value); }
-
-bool ExtraSkill::IsMajorSkill() const {
-    Player* player = Player::GetSingleton();
-    ClassForm* playerClass = player ? player->GetClass() : nullptr;
-    if (!playerClass) return false;
-    uint32_t value = actorValue;
-    if (!ActorValueToShortCodeInPlace(&value)) return false;
-    for (uint32_t major : playerClass->majorSkills)
-        if (major == value) return true;
-    return false;
-}
 
 namespace TESSkillEx {
 
@@ -106,15 +93,15 @@ void __thiscall SaveAdditionalFormChunks(TESSkill* skill) {
     g_log->Indent();
     LOG(LogLevel::Debug, kFunction, "FormID=%p, EditorID=%s", AsPointer(skill->formID), skill->GetEditorID());
     uint32_t actorValue = skill->actorValue;
-    ExtraSkill* extra = nullptr;
-    if (ResolveSkillActorValue(&actorValue)) {
-        auto found = ExtraSkillMap().find(actorValue);
-        if (found != ExtraSkillMap().end()) extra = found->second;
-    }
-    if (extra) {
+    std::vector<ExtraSkill*> extras;
+    if (ResolveSkillActorValue(&actorValue)) extras = ExtraSkillsOn(actorValue);
+    std::vector<TESForm*> written;  // a form that two ExtraSkills name goes in once
+    for (ExtraSkill* extra : extras) {
         LOG(LogLevel::Debug, kFunction, "ExtraSkill %p for %08X", extra, actorValue);
         g_log->Indent();
         for (TESForm* form : extra->references) {
+            if (std::find(written.begin(), written.end(), form) != written.end()) continue;
+            written.push_back(form);
             LogReferencingForm(kFunction, form);
             if (form->flags & FormFlag::Deleted) {
                 LOG(LogLevel::Debug, kFunction, "\tMarked as deleted and will not be added to the record");
@@ -148,32 +135,20 @@ void ApplyRefRecords(TESSkill* skill, ModFile* file) {
         if (!form) continue;
         LogReferencingForm(kFunction, form);
         g_log->Indent();
-        ApplyToForm(form, skill->actorValue);
+        if (MayApplyToForm(form)) ApplyToForm(form, skill->actorValue);
         g_log->Outdent();
     }
     g_log->Outdent();
 }
 
 void ApplyToForm(TESForm* form, uint32_t value) {
-    using Host::RTTI::DynamicCast;
-    namespace Type = Host::TypeDescriptor;
     if (form->typeID == FormType::Book) {
-        if (auto* book = static_cast<::TESObjectBOOK*>(
-                DynamicCast(form, 0, Type::TESForm.get(), Type::TESObjectBOOK.get(), 0)))
-            TESObjectBOOK::SetTeachesSkillEx(book, value);
+        if (auto* book = ::TESObjectBOOK::FromForm(form)) TESObjectBOOK::SetTeachesSkillEx(book, value);
     } else if (form->typeID == FormType::NPC) {
-        if (auto* npc = static_cast<TESNPC*>(DynamicCast(form, 0, Type::TESForm.get(), Type::TESNPC.get(), 0)))
-            npc->aiForm.SetTrainingSkill(value);
+        if (TESNPC* npc = TESNPC::FromForm(form)) npc->aiForm.SetTrainingSkill(value);
     } else {
         LOG(LogLevel::Debug, "ZEL::XSkills::TESSkillEx::ApplyToForm", "Unknown formType %d", form->typeID);
     }
-}
-
-const char* __thiscall GetSkillName(TESSkill* skill) {
-    const uint32_t field = skill->actorValue;
-    if (field == kNoActorValue) return "<NONE>";
-    if (!IsValidSkill(field)) return "<INVALID>";
-    return ActorValue::GetName(field);
 }
 
 }  // namespace TESSkillEx

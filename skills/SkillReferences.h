@@ -33,6 +33,9 @@ using RefRecordList = SimpleList<RefRecord*>;
 
 // ResolveSkillActorValue on a copy.
 bool IsValidSkill(uint32_t value);
+// The form leaves the references of every ExtraSkill on the actor value that the
+// skill byte `code` stands for (by the byte rule).
+void DropFormFromSkillsOfCode(uint8_t code, TESForm* form);
 
 namespace TESSkillEx {
 // Each skill's records, newest first (the reverse of the file). The lists and
@@ -49,12 +52,16 @@ void ClearRefRecords();
 // with "ENAM".
 void LoadAdditionalFormChunk(TESSkill* skill, uint32_t subrecordType, ModFile* file);
 // Entered by the host's jump at the end of its save of a skill record, the
-// caller's return address on top: one "XRID" per referencing book or NPC, then
-// the host's final step, and back to the caller.
+// caller's return address on top: one "XRID" per book or NPC that an ExtraSkill
+// on the skill's actor value names (each once), then the host's final step, and
+// back to the caller.
 void __thiscall SaveAdditionalFormChunks(TESSkill* skill);
 // Each record's form (its id resolved against the file, the skill's own when
 // null) gets the skill's actor-value field; the record keeps the file's id.
 void ApplyRefRecords(TESSkill* skill, ModFile* file);
+// Whether ApplyRefRecords may change the form: in the game every form, in the
+// editor only a form of the active file (any other is logged and left).
+bool MayApplyToForm(TESForm* form);
 // A book's taught skill or an NPC's trained skill := value.
 void ApplyToForm(TESForm* form, uint32_t value);
 // "<NONE>" for -1, "<INVALID>" for a value that is no skill, else the actor
@@ -70,6 +77,9 @@ uint32_t __thiscall GetTeachesSkillEx(::TESObjectBOOK* book);
 void __thiscall SetTeachesSkillEx(::TESObjectBOOK* book, uint32_t value);
 // In place of the host's check of a loaded book: a byte that is no skill becomes 0xFF.
 void __thiscall ValidateTeachesSkill(::TESObjectBOOK* book);
+// A book copied: the destination takes the source's flags byte beside the
+// taught skill, then the taught skill through SetTeachesSkillEx.
+void CopyTeachesSkill(::TESObjectBOOK* source, ::TESObjectBOOK* destination);
 // The host's call at 0x4B52BA, during which the book shows no dynamic code.
 uint32_t __thiscall SaveHidingDynamicCode(::TESObjectBOOK* book, uint32_t first, uint32_t second);
 }  // namespace TESObjectBOOK

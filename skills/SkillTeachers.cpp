@@ -5,7 +5,6 @@
 #include "ExtraSkills.h"
 #include "ShortCodes.h"
 #include "SkillReferences.h"
-#include "host/GameAddresses.h"
 #include "log/ModuleLog.h"
 #include "model/TESAIForm.h"
 #include "model/TESObjectBOOK.h"
@@ -15,14 +14,6 @@ namespace {
 
 bool IsDynamicCode(uint8_t byte) { return byte >= kFirstDynamicCode && byte <= kLastDynamicCode; }
 
-// The ExtraSkill whose code the byte holds, or null.
-ExtraSkill* SkillOfCode(uint8_t byte) { return GetExtraSkill(ShortCodeByteToActorValue(byte)); }
-
-// The NPC form an AI form belongs to, or null.
-TESForm* FormOfAIForm(::TESAIForm* ai) {
-    return static_cast<TESForm*>(Host::RTTI::DynamicCast(ai, 0, Host::TypeDescriptor::TESAIForm.get(),
-                                                         Host::TypeDescriptor::TESForm.get(), 0));
-}
 
 // What a setter says, by the object it sets.
 struct SetterLines {
@@ -50,7 +41,7 @@ void SetSkillByte(const SetterLines& lines, void* object, uint8_t& byte, uint32_
         if (IsDynamicCode(byte)) {
             LOG(LogLevel::Debug, lines.function,
                 "It's a dynamic short code, try and remove this form from the associated ExtraSkill");
-            if (ExtraSkill* old = SkillOfCode(byte); old && form) old->RemoveFormReference(form);
+            if (form) DropFormFromSkillsOfCode(byte, form);
         }
         byte = static_cast<uint8_t>(ActorValueToShortCode(resolved, false));
         LOG(LogLevel::Debug, lines.function, "New value is %d", byte);
@@ -65,6 +56,10 @@ void SetSkillByte(const SetterLines& lines, void* object, uint8_t& byte, uint32_
 }
 
 }  // namespace
+
+void DropFormFromSkillsOfCode(uint8_t byte, TESForm* form) {
+    for (ExtraSkill* skill : ExtraSkillsOn(ShortCodeByteToActorValue(byte))) skill->RemoveFormReference(form);
+}
 
 namespace TESObjectBOOK {
 
@@ -82,6 +77,11 @@ void __thiscall ValidateTeachesSkill(::TESObjectBOOK* book) {
     LOG(LogLevel::Debug, "ZEL::XSkills::TESObjectBOOK::ValidateTeachesSkill",
         "TESObjectBOOKEx::ValidateTeachesSkill() for %p w/ invalid %d", book, byte);
     book->skillTaught = kNoShortCode;
+}
+
+void CopyTeachesSkill(::TESObjectBOOK* source, ::TESObjectBOOK* destination) {
+    destination->bookFlags = source->bookFlags;
+    SetTeachesSkillEx(destination, GetTeachesSkillEx(source));
 }
 
 uint32_t __thiscall SaveHidingDynamicCode(::TESObjectBOOK* book, uint32_t first, uint32_t second) {
@@ -108,7 +108,7 @@ uint32_t __thiscall GetTrainingSkillEx(::TESAIForm* ai) {
 
 void __thiscall SetTrainingSkillEx(::TESAIForm* ai, uint32_t value) {
     SetSkillByte(kTrainerLines, ai, ai->trainingSkill, value, [ai] {
-        TESForm* form = FormOfAIForm(ai);
+        TESForm* form = ai->OwnerForm();
         if (form)
             LOG(LogLevel::Debug, kTrainerLines.function,
                 "Casted TESAIForm <%p> to TESForm <%p> w/ formID of %08X and formFlags of %08X", ai, form,
@@ -119,8 +119,7 @@ void __thiscall SetTrainingSkillEx(::TESAIForm* ai, uint32_t value) {
 
 void __thiscall ClearEx(::TESAIForm* ai) {
     if (IsDynamicCode(ai->trainingSkill))
-        if (TESForm* form = FormOfAIForm(ai))
-            if (ExtraSkill* skill = SkillOfCode(ai->trainingSkill)) skill->RemoveFormReference(form);
+        if (TESForm* form = ai->OwnerForm()) DropFormFromSkillsOfCode(ai->trainingSkill, form);
     // As the host's own list emptying: the head's next goes too, not left
     // pointing at the freed nodes.
     ai->list.RemoveAll();

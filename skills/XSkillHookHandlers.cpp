@@ -44,10 +44,7 @@ void RunDataHandlerPostLink(HookContext&) { DataHandler_PostLink(); }
 void RunDataHandlerPostReload(HookContext&) { DataHandler_PostReload(); }
 
 void CopyBookSkill(HookContext& context) {
-    auto* source = Reg<::TESObjectBOOK>(context.esi);
-    auto* destination = Reg<::TESObjectBOOK>(context.edi);
-    destination->bookFlags = source->bookFlags;
-    TESObjectBOOK::SetTeachesSkillEx(destination, TESObjectBOOK::GetTeachesSkillEx(source));
+    TESObjectBOOK::CopyTeachesSkill(Reg<::TESObjectBOOK>(context.esi), Reg<::TESObjectBOOK>(context.edi));
 }
 
 void LoadFormChunk(HookContext& context) {

@@ -6,20 +6,11 @@
 #include "XSkillHooks.h"
 #include "XSkillSerialization.h"
 #include "XSkillSettings.h"
-#include "commands/CommandRecords.h"
-#include "commands/Registration.h"
 #include "log/ModuleLog.h"
 #include "patch/PatchTable.h"
 #include "serialization/Serialization.h"
 
 namespace ZEL::XSkills {
-
-void RegisterOverrideCommands() {
-    if (!Settings::bOverrideCommands.GetBool()) return;
-    g_log->Indent();
-    for (CommandInfo* info : PluginCore::Commands::kOverrides) PluginCore::Commands::RegisterOverrideCommand(info);
-    g_log->Outdent();
-}
 
 // The other plugin is looked for first, whatever bEnabled says, so that the log
 // tells why the component stays out. Its patches and the short-code hooks depend

@@ -1,6 +1,7 @@
 #include "model/TESAIForm.h"
 
 #include "host/GameAddresses.h"
+#include "model/TESNPC.h"
 
 namespace {
 bool g_wideTrainingSkill = false;
@@ -23,3 +24,13 @@ uint32_t TESAIForm::GetTrainingSkill() {
 void TESAIForm::SetTrainingSkill(uint32_t skill) { Host::TESAIForm::SetTrainingSkill(this, skill); }
 
 uint8_t TESAIForm::GetTrainingLevel() { return Host::TESAIForm::GetTrainingLevel(this); }
+
+TESForm* TESAIForm::OwnerForm() {
+    return static_cast<TESForm*>(Host::RTTI::DynamicCast(this, 0, Host::TypeDescriptor::TESAIForm.get(),
+                                                         Host::TypeDescriptor::TESForm.get(), 0));
+}
+
+TESNPC* TESNPC::FromForm(TESForm* form) {
+    return static_cast<TESNPC*>(Host::RTTI::DynamicCast(form, 0, Host::TypeDescriptor::TESForm.get(),
+                                                        Host::TypeDescriptor::TESNPC.get(), 0));
+}

@@ -20,6 +20,8 @@ struct TESAIForm {
     uint32_t GetTrainingSkill();
     void SetTrainingSkill(uint32_t skill);
     uint8_t GetTrainingLevel();
+    // The form the AI part belongs to, through the host's run-time type cast; null when none.
+    TESForm* OwnerForm();
 
     const void* vtable;            // +0x00
     uint8_t pad04[0x08];

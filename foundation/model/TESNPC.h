@@ -7,6 +7,9 @@
 #include "model/TESForm.h"
 
 struct TESNPC : TESForm {
+    // The form as an NPC through the host's run-time type cast; null for any other form.
+    static TESNPC* FromForm(TESForm* form);
+
     uint8_t pad10[0x58];
     TESAIForm aiForm;  // +0x68 its AI part
 };

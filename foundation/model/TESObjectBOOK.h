@@ -7,6 +7,8 @@
 #include "model/TESForm.h"
 
 struct TESObjectBOOK : TESForm {
+    // The form as a book through the host's run-time type cast; null for any other form.
+    static TESObjectBOOK* FromForm(TESForm* form);
     uint32_t BaseCall(uint32_t first, uint32_t second);
 
     uint8_t pad10[0x78];

@@ -6,6 +6,9 @@
 // date, then the editor's linking (0x485660). The editor's clearing
 // (0x47AABE) forgets the data set's forms again.
 #include <string>
+#include <vector>
+
+#include "editor/EditorLayout.h"
 
 namespace HostSim::Editor::Data {
 
@@ -16,5 +19,7 @@ void Clear();
 // Prints each skill form the editor knows beyond the built-in ones, with its
 // actor-value field and flags.
 void ShowSkills();
+// The data set's books and NPCs, in its order.
+const std::vector<Layout::Form*>& Teachers();
 
 }  // namespace HostSim::Editor::Data

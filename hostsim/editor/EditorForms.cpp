@@ -125,16 +125,17 @@ T* Make(const std::string& file, uint32_t localId, const std::string& editorID, 
 }
 }  // namespace
 
-Layout::Book* NewBook(const std::string& file, uint32_t localId, const std::string& editorID, uint8_t skill) {
+Layout::Book* NewBook(const std::string& file, uint32_t localId, const std::string& editorID, uint8_t skill,
+                      bool fromDataSet) {
     auto* book = Make<Layout::Book>(file, localId, editorID, FormType::Book,
-                                    reinterpret_cast<void* const*>(Layout::kBookTable), false);
+                                    reinterpret_cast<void* const*>(Layout::kBookTable), fromDataSet);
     book->skill = skill;
     return book;
 }
 
 Layout::NPC* NewNPC(const std::string& file, uint32_t localId, const std::string& editorID, uint8_t trainingSkill,
-                    uint8_t trainingLevel) {
-    auto* npc = Make<Layout::NPC>(file, localId, editorID, FormType::NPC, g_formTable.slots, false);
+                    uint8_t trainingLevel, bool fromDataSet) {
+    auto* npc = Make<Layout::NPC>(file, localId, editorID, FormType::NPC, g_formTable.slots, fromDataSet);
     npc->ai = {g_formTable.slots, 0, ServiceFlag::Training, trainingSkill, trainingLevel, {}, {}};
     return npc;
 }

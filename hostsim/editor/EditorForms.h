@@ -28,9 +28,10 @@ Layout::DataHandler& Handler();
 // New forms of a file ("-": a form with the built-in id `localId`), registered and
 // given the active file's flag when theirs is the active file.
 Layout::Skill* NewSkill(const std::string& file, uint32_t localId, const std::string& editorID, bool fromDataSet);
-Layout::Book* NewBook(const std::string& file, uint32_t localId, const std::string& editorID, uint8_t skill);
+Layout::Book* NewBook(const std::string& file, uint32_t localId, const std::string& editorID, uint8_t skill,
+                      bool fromDataSet = false);
 Layout::NPC* NewNPC(const std::string& file, uint32_t localId, const std::string& editorID, uint8_t trainingSkill,
-                    uint8_t trainingLevel);
+                    uint8_t trainingLevel, bool fromDataSet = false);
 Layout::Token* NewToken(const std::string& file, uint32_t localId, const std::string& name, float group,
                         bool fromDataSet);
 

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "editor/EditorData.h"
+#include "editor/EditorDialogLines.h"
 #include "editor/EditorForms.h"
 #include "editor/EditorPeer.h"
 #include "host/EditorAddresses.h"
@@ -157,7 +158,7 @@ bool RunEditorLine(const std::string& name, const std::vector<Argument>& args) {
     } else if (is("showdialog")) {
         ShowDialog();
     } else {
-        return false;
+        return RunEditorDialogLine(name, args);
     }
     return true;
 }

@@ -97,6 +97,9 @@ std::vector<std::string> FirstStartLog(const char* submodule, int editorFlag) {
                                  "\tTile Operators\\.+Done!", "\tTile Functions\\.+Done!", "\tTile Values\\.+Done!",
                                  "Super-Awesome-Tile-System is locked and loaded!"})
             expected.push_back(line);
+    } else {  // the editor: its extra skills stay out without the other plugin's editor module
+        for (const char* line : {R"(Checking Ovarix\.\.\.)", "\tCould not find OvarixProbeF command"})
+            expected.push_back(line);
     }
     expected.push_back("Submodule initialization completed successfully");
     expected.push_back(R"(Submodule initialized successfully\.)");

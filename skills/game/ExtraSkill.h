@@ -1,34 +1,24 @@
 #pragma once
-// One skill the extra-skill component knows: the 21 built-in ones and every
-// linked extra skill form. A built-in skill's progress cells are the player's
-// own arrays; an extra skill's are cells of its own.
+// One skill the extra-skill component knows in the game: the 21 built-in ones and
+// every linked extra skill form, with its progress cells. A built-in skill's
+// cells are the player's own arrays; an extra skill's are cells of its own.
 #include <cstdint>
 
-#include "model/SimpleList.h"
-
-struct TESForm;
-struct TESSkill;
+#include "ExtraSkillBase.h"
 
 namespace ZEL::XSkills {
 
-class ExtraSkill {
+class ExtraSkill : public ExtraSkillBase {
 public:
     // A built-in skill (actor value 12..32) takes the player's cells at index
     // shortCode; any other starts with no cells until GiveOwnCells.
     ExtraSkill(TESSkill* form, uint32_t actorValue, uint8_t shortCode);
-    // The reference list's nodes go back to the host heap, its first entry is
-    // cleared, and cells of its own are released.
+    // Cells of its own are released (the references go with the base).
     ~ExtraSkill();
-    ExtraSkill(const ExtraSkill&) = delete;
-    ExtraSkill& operator=(const ExtraSkill&) = delete;
 
     // Three cells of its own: 0 advances, 0.0 current and 1.0 required experience.
     void GiveOwnCells();
 
-    // The books and NPCs that teach the skill. A form with flag bit 0x4000
-    // never goes in; a form goes in once, first.
-    bool AddFormReference(TESForm* form);
-    bool RemoveFormReference(TESForm* form);
     // The player's class lists the skill among its seven majors (a built-in skill
     // by its actor value, an extra skill by its code); false without a class.
     bool IsMajorSkill() const;
@@ -43,10 +33,6 @@ public:
     // skill use, a negative one takes that much experience away.
     void TriggerUse(uint32_t useIndex, float count);
 
-    TESSkill* form;
-    uint32_t actorValue;  // 12..32, or the form id of the extra skill's token
-    uint8_t shortCode;    // built-in: actorValue - 12; extra: its dynamic code
-    SimpleList<TESForm*> references;
     int32_t* advances = nullptr;
     float* currentExp = nullptr;
     float* requiredExp = nullptr;

@@ -1,0 +1,19 @@
+#pragma once
+// The editor's NPC form, as far as its AI part.
+#include <cstddef>
+#include <cstdint>
+
+#include "model/TESAIForm.h"
+#include "model/TESForm.h"
+
+struct TESNPC : TESForm {
+    // The form as an NPC through the editor's run-time type cast; null for any other form.
+    static TESNPC* FromForm(TESForm* form);
+
+    uint8_t pad10[0x8C];
+    TESAIForm aiForm;  // +0x9C its AI part
+};
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"  // g++ lays the fields after the base's
+static_assert(offsetof(TESNPC, aiForm) == 0x9C);
+#pragma GCC diagnostic pop
