@@ -10,8 +10,6 @@
 #include "fakes/SkillUse.h"
 #include "host/GameDataConstants.h"
 
-extern "C" void* __cdecl HostFake_TESForm_LookupByID(uint32_t formID);
-
 namespace HostSim::ProgressLines {
 namespace {
 
@@ -29,10 +27,11 @@ bool Float(const std::string& word, float& out) {
     out = std::strtof(word.c_str(), &end);
     return !word.empty() && !*end;
 }
+// A loaded form by "#ID", looked up without a line in the host's journal.
 Layout::Form* FormOf(const std::string& word) {
     uint32_t id = 0;
     if (word.size() < 2 || word[0] != '#' || !Number("0x" + word.substr(1), id)) return nullptr;
-    return static_cast<Layout::Form*>(HostFake_TESForm_LookupByID(id));
+    return GameData::LoadedForm(id);
 }
 
 void Error(const char* usage) { std::printf("[console error] %s\n", usage); }
@@ -91,10 +90,7 @@ void ShowSkill(const std::vector<std::string>& w) {
 // The fields the skill commands change, as they stand in the host's memory: a
 // skill form's, a book's skill byte, an NPC's services and training skill byte.
 void ShowForm(const std::vector<std::string>& w) {
-    uint32_t id = 0;
-    Layout::Form* form = nullptr;
-    if (w.size() == 2 && w[1].size() > 1 && w[1][0] == '#' && Number("0x" + w[1].substr(1), id))
-        form = GameData::LoadedForm(id);
+    Layout::Form* form = w.size() == 2 ? FormOf(w[1]) : nullptr;
     if (!form) return Error("@form #FORMID (a loaded form)");
     if (form->type == FormType::Skill) {
         const auto* skill = reinterpret_cast<const Layout::Skill*>(form);
