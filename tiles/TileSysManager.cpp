@@ -98,7 +98,7 @@ bool SysFilter::Matches(const TileSys* sys) const {
         if (!menu && (!ofTile || ofTile->menuType != menuType)) return false;
     }
     if ((flags & Visible) && !Tile::IsVisible(own)) return false;
-    if ((flags & Passes4041) && !(own && own->PassesTrait4041())) return false;
+    if ((flags & PassesTarget) && !(own && own->PassesTrait4041())) return false;
     if ((flags & Active) && !sys->active) return false;
     return true;
 }
@@ -124,7 +124,7 @@ bool ValueSys::ConvertValueSys() {
         auto* node = *reinterpret_cast<Tile::Value::Operator* const*>(record);
         if (!node) break;
         Tile::Value* owner = node->GetOwnerValue();
-        if (owner && owner->traitID == TileTrait::Trait4008 && owner->owner) MakeSystem(owner->owner, requestedKind);
+        if (owner && owner->traitID == TileTrait::ClickID && owner->owner) MakeSystem(owner->owner, requestedKind);
     }
     return true;
 }
@@ -169,7 +169,7 @@ bool HandleEvent(Menus::MenuEventType event, Menus::MenuInfo* info, const uint32
         }
         case Menus::OnScroll: {
             filter.kind = Scroll;
-            filter.flags = SysFilter::Visible | SysFilter::Passes4041;
+            filter.flags = SysFilter::Visible | SysFilter::PassesTarget;
             auto* sys = static_cast<ScrollSys*>(FirstMatch(filter));
             return sys && (sys->OnScroll(), true);
         }

@@ -197,7 +197,7 @@ void DeliverEvent(const EventLine& event, const std::vector<std::string>& words)
             Number(values[1], args[0]);
         } else if (event.slot == kClickSlot && tile) {
             // As the host's input does: a click passes the tile's click id (trait 4008).
-            if (auto* id = static_cast<const Tiles::Layout::Value*>(Tiles::FindValue(tile, TileTrait::Trait4008)))
+            if (auto* id = static_cast<const Tiles::Layout::Value*>(Tiles::FindValue(tile, TileTrait::ClickID)))
                 args[0] = static_cast<uint32_t>(static_cast<int32_t>(id->number));
         }
     } else {
