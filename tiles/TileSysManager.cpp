@@ -25,7 +25,9 @@ Manager g_manager;
 
 void Subscribe(MenuEventType event, Tile* tile) { Menus::Hooks::InstallEventHookForMenu(event, tile->GetMenu()); }
 
-// CreateSys's steps 2..4, also for the tiles a request reaches.
+// A kind's system made on the tile: its menu's events subscribed, the text-edit kind
+// only on a text tile, the tile's flag bit set and the system kept; also for the tiles a
+// request reaches.
 bool MakeSystem(Tile* tile, uint32_t kind) {
     if (!tile || kind < kFirstRequest || kind > kLastRequest) return false;
     TileSys* sys = nullptr;
