@@ -173,9 +173,10 @@ const Row kRows[] = {
 };
 static_assert(std::size(kRows) == 49);
 
-// Rows 17 and 18, the skill forms' editor-ID slots.
+// The skill forms' editor-ID slots (0xA54FD0, 0xA54FD4), written only with bUseEditorIDs on.
 constexpr size_t kFirstEditorIDRow = 16, kEditorIDRows = 2;
-// Row 6, the trainer's getter: once it answers actor values, its callers read all of EAX.
+// The trainer's getter, Host::TESAIForm::GetTrainingSkill: once it answers actor values, its
+// callers read all of EAX.
 constexpr size_t kTrainingSkillRow = 5;
 
 }  // namespace
@@ -190,7 +191,7 @@ Patch::Table::Part Prepare(Patch::Table& table) {
     return {before.first, last.first + last.count - before.first};
 }
 
-// Row 6 goes in on its own, in its place among the others, so that the trainer's
+// The trainer's getter's row goes in on its own, in its place among the others, so that the trainer's
 // getter is known to answer actor values only once its row is written.
 void Install(Patch::Table& table, Patch::Table::Part rows) {
     table.Write({rows.first, kTrainingSkillRow});
