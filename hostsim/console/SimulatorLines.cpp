@@ -288,7 +288,7 @@ const Line kLines[] = {
     {"@useskill", Group<ProgressLines::Run>}, {"@readbook", Group<ProgressLines::Run>},
     {"@train", Group<ProgressLines::Run>}, {"@skill", Group<ProgressLines::Run>},
     {"@requirement", Group<ProgressLines::Run>}, {"@cosave", Group<ProgressLines::Run>},
-    {"@addrecord", Group<ProgressLines::Run>},
+    {"@addrecord", Group<ProgressLines::Run>}, {"@form", Group<ProgressLines::Run>},
     // console/LocalMapLines.h
     {"@redraws", Group<LocalMapLines::Run>},
     // console/StatsMenuLines.h
