@@ -103,8 +103,9 @@ int main() {
     Measure("the click offered to the tile systems through the port", throughPort, "ns/call");
     Measure("the tile systems' handler called directly", direct, "ns/call");
     Measure("through the port / direct", throughPort / direct, "x");
-    std::printf("note: the port adds one test and one indirect call; the handler's filter walk over the systems and "
-                "the hooked click's stub and host call dominate%s\n",
+    std::printf("note: the port adds one test and one indirect call to the tile systems' handler, whose walk of "
+                "the systems dominates it; the hooked click is dominated by the stub, the host's click and the walk of "
+                "the 20 script handlers still set for other menu types%s\n",
                 vetoed ? " (a click was vetoed: not expected)" : "");
     return 0;
 }
