@@ -42,6 +42,8 @@ int main() {
     CommandExecuteFn childExecute = BenchCommand::ExecuteOf(ZEL::Menus::Values::Bindings(), childInfo);
     if (!childExecute) return 1;
     auto* pathInfo = &PluginCore::Commands::kCommandInfo_tile_GetFloat;
+    CommandExecuteFn pathExecute = BenchCommand::ExecuteOf(ZEL::Tiles::Commands::Bindings(), pathInfo);
+    if (!pathExecute) return 1;
 
     const double byIndex = NsPerCall(20000, [&] {
         offset = 0;
@@ -49,8 +51,7 @@ int main() {
     });
     const double byPath = NsPerCall(20000, [&] {
         offset = 0;
-        ZEL::Tiles::Commands::Cmd_tile_GetFloat_Execute(pathInfo->params, pathData.data(), nullptr, nullptr, script,
-                                                        nullptr, &pathResult, &offset);
+        pathExecute(pathInfo->params, pathData.data(), nullptr, nullptr, script, nullptr, &pathResult, &offset);
     });
     // One line per measurement, "measure<TAB>value<TAB>unit"; other lines are notes.
     std::printf("bvGetMenuChildFloatValue, index 50 of 100 children\t%.0f\tns/call\n", byIndex);

@@ -13,6 +13,7 @@
 #include "BenchExtender.h"
 #include "BenchTimer.h"
 #include "ExtraSkills.h"
+#include "PortWiring.h"
 #include "TilesInit.h"
 #include "XMLInsert.h"
 #include "XSkillsInit.h"
@@ -31,7 +32,6 @@
 #include "image/HostImage.h"
 #include "model/Tile.h"
 #include "model/TileValue.h"
-#include "ports/XMLInsertion.h"
 
 namespace {
 
@@ -110,7 +110,7 @@ int main() {
     const double before = RefreshUs(hostMenu, false);
     HostSim::TextEditBoxes::DestroyMenu(hostMenu);  // as the host closes a menu
 
-    PluginCore::Ports::SetInsertXML(Utilities::InsertXML);
+    PluginCore::WirePorts();
     PluginCore::Commands::BindExecuteFunctions();
     ZEL::XSkills::Initialize();
     std::string dataSet = "file Bench.esp Oblivion.esm \"Extra Values.esp\"\n";

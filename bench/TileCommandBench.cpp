@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchCommand.h"
 #include "BenchHud.h"
 #include "BenchTimer.h"
 #include "commands/CommandArgs.h"
@@ -50,12 +51,13 @@ int main() {
     uint32_t offset = 0;
     double result = 0;
     auto* info = &PluginCore::Commands::kCommandInfo_tile_SetFloat;
+    CommandExecuteFn setExecute = BenchCommand::ExecuteOf(ZEL::Tiles::Commands::Bindings(), info);
+    if (!setExecute) return 1;
     uint8_t script[0x40] = {};
 
     double command = NsPerCall(20000, [&] {
         offset = 0;
-        ZEL::Tiles::Commands::Cmd_tile_SetFloat_Execute(info->params, data.data(), nullptr, nullptr, script, nullptr,
-                                                        &result, &offset);
+        setExecute(info->params, data.data(), nullptr, nullptr, script, nullptr, &result, &offset);
     });
     double walk = NsPerCall(200000, [&] { Utilities::GetTileByPath(static_cast<Tile*>(root), path); });
     double extraction = NsPerCall(20000, [&] {

@@ -5,6 +5,7 @@
 
 #include "BenchTimer.h"
 #include "MenuEventHooks.h"
+#include "PortWiring.h"
 #include "TileSysManager.h"
 #include "fakes/MenuTables.h"
 #include "fakes/Tiles.h"
@@ -41,6 +42,7 @@ double ScrollUs(void* menu) {
 
 int main() {
     if (!HostImage::Prepare()) return 1;
+    PluginCore::WirePorts();  // the systems ask for their events, and the hooks offer them, as in the game
     void *busyRoot = nullptr, *emptyRoot = nullptr;
     void* busy = OpenMenu(1002, busyRoot);
     void* empty = OpenMenu(1003, emptyRoot);

@@ -1,5 +1,7 @@
-// The game submodule's execute functions for the command records. A command whose
-// feature is not in place yet answers true and leaves its result at the preset.
+// The game submodule's execute functions for the command records, and the table
+// they are registered from. A command whose feature is not in place yet answers
+// true and leaves its result at the preset.
+#include "CommandRegistrations.h"
 #include "FontCommands.h"
 #include "GenericMenuCommands.h"
 #include "HostMenuCommands.h"
@@ -12,7 +14,7 @@
 #include "WorldMapCommands.h"
 #include "TileCommands.h"
 #include "XMLInsertCommands.h"
-#include "commands/CommandBindings.h"
+#include "commands/CommandExecute.h"
 #include "commands/Registration.h"
 
 namespace PluginCore::Commands {
@@ -21,20 +23,21 @@ namespace {
 bool __cdecl PendingExecute(CommandParam*, void*, void*, void*, void*, void*, double*, uint32_t*) { return true; }
 
 // The test command takes seven optional arguments and does nothing with them.
-bool __cdecl Cmd_Zelto_Test_Execute(CommandParam*, void*, void*, void*, void*, void*, double*, uint32_t*) {
-    return true;
-}
+void ZeltoTest(const CommandArgs&) {}
 
-const CommandBinding kRootBindings[] = {{&kCommandInfo_Zelto_Test, Cmd_Zelto_Test_Execute}};
+constexpr CommandBinding kRootBindings[] = {Bind<ZeltoTest>(kCommandInfo_Zelto_Test)};
 
 }  // namespace
 
 void BindExecuteFunctions() {
-    BindRecords(PendingExecute,
+    BindRecords({AllRecords(), RecordCount()}, PendingExecute,
                 {kRootBindings, ZEL::Tiles::Commands::Bindings(), ZEL::Tiles::Commands::XMLInsertBindings(), ZEL::Menus::Commands::Bindings(),
                  ZEL::Menus::Values::Bindings(), ZEL::Menus::Forwarders::Bindings(), ZEL::Fonts::Commands::Bindings(),
                  ZEL::Menus::GenericMenu::Commands::Bindings(), ZEL::Menus::Quests::Bindings(), ZEL::Menus::TextInput::Bindings(),
-                 ZEL::Menus::HostMenus::Bindings(), ZEL::Menus::WorldMap::Bindings(), ZEL::XSkills::Commands::Bindings()});
+                 ZEL::Menus::HostMenus::Bindings(), ZEL::Menus::WorldMap::Bindings(), ZEL::XSkills::Commands::ProgressBindings(),
+                 ZEL::XSkills::Commands::FormBindings(), ZEL::XSkills::Commands::TeacherBindings()});
 }
+
+void Initialize() { RegisterCommands(kRegistrations); }
 
 }  // namespace PluginCore::Commands

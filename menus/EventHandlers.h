@@ -11,7 +11,6 @@
 #include <list>
 #include <string>
 
-#include "MenuEventType.h"
 #include "MenuInfo.h"
 
 class Tile;

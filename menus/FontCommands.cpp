@@ -1,8 +1,10 @@
 #include "FontCommands.h"
 
 #include "FontManagerWrapper.h"
+#include "MenuCommandRecords.h"
 #include "arrays/ArrayResult.h"
 #include "arrays/Arrays.h"
+#include "commands/CommandExecute.h"
 #include "host/HostConsole.h"
 #include "model/FontManager.h"
 
@@ -36,27 +38,11 @@ void GetLoadedFonts(const CommandArgs& args) {
 
 }  // namespace
 
-bool __cdecl Cmd_GetFontLoaded_Execute(COMMAND_ARGS) {
-    try {
-        GetFontLoaded(COMMAND_ARGS_FROM_EXECUTE);
-    } catch (...) {
-    }
-    return true;
-}
-
-bool __cdecl Cmd_GetLoadedFonts_Execute(COMMAND_ARGS) {
-    try {
-        GetLoadedFonts(COMMAND_ARGS_FROM_EXECUTE);
-    } catch (...) {
-    }
-    return true;
-}
-
 std::span<const PluginCore::Commands::CommandBinding> Bindings() {
     using namespace PluginCore::Commands;
-    static const CommandBinding bindings[] = {
-        {&kCommandInfo_GetFontLoaded, Cmd_GetFontLoaded_Execute},
-        {&kCommandInfo_GetLoadedFonts, Cmd_GetLoadedFonts_Execute},
+    static constexpr CommandBinding bindings[] = {
+        Bind<GetFontLoaded>(kCommandInfo_GetFontLoaded),
+        Bind<GetLoadedFonts>(kCommandInfo_GetLoadedFonts),
     };
     return bindings;
 }

@@ -1,18 +1,16 @@
 #include "FontSettings.h"
 
-#include "ini/INIManager.h"
+#include "ini/SettingsGroup.h"
 
 namespace ZEL::Fonts {
 namespace Settings {
-ZEL::INI::INISetting bAllowExtraFonts("UI:Fonts", "bAllowExtraFonts", true, "Allow the loading of extra fonts.");
-ZEL::INI::INISetting sExtraFontDirectory("UI:Fonts", "sExtraFontDirectory", "Data\\Fonts\\Extra",
+// Each setting below joins this group as it is built: the file's order.
+constinit ZEL::INI::SettingsGroup g_settings;
+ZEL::INI::INISetting bAllowExtraFonts(g_settings, "UI:Fonts", "bAllowExtraFonts", true, "Allow the loading of extra fonts.");
+ZEL::INI::INISetting sExtraFontDirectory(g_settings, "UI:Fonts", "sExtraFontDirectory", "Data\\Fonts\\Extra",
                                          "Directory for the extra fonts.");
 }  // namespace Settings
 
-void RegisterINISettings() {
-    auto* manager = ZEL::INI::INIManager::GetSingleton();
-    manager->AddSetting(&Settings::bAllowExtraFonts);
-    manager->AddSetting(&Settings::sExtraFontDirectory);
-}
+void RegisterINISettings() { Settings::g_settings.Register(); }
 
 }  // namespace ZEL::Fonts

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "GenericMenu.h"
+#include "MenuCommandRecords.h"
+#include "commands/CommandExecute.h"
 #include "model/TESForm.h"
 
 namespace ZEL::Menus::GenericMenu::Commands {
@@ -49,28 +51,13 @@ bool ButtonPressed(const CommandArgs& args) {
     return true;
 }
 
-// What a command throws stays inside it: the script engine gets true as always.
-template <bool (*Body)(const CommandArgs&)>
-bool Guarded(const CommandArgs& args) {
-    try {
-        return Body(args);
-    } catch (...) {
-        return true;
-    }
-}
-
 }  // namespace
-
-bool __cdecl Cmd_ShowGenericMenu_Execute(COMMAND_ARGS) { return Guarded<ShowMenu>(COMMAND_ARGS_FROM_EXECUTE); }
-bool __cdecl Cmd_GetGenericButtonPressed_Execute(COMMAND_ARGS) {
-    return Guarded<ButtonPressed>(COMMAND_ARGS_FROM_EXECUTE);
-}
 
 std::span<const PluginCore::Commands::CommandBinding> Bindings() {
     using namespace PluginCore::Commands;
-    static const CommandBinding bindings[] = {
-        {&kCommandInfo_ShowGenericMenu, Cmd_ShowGenericMenu_Execute},
-        {&kCommandInfo_GetGenericButtonPressed, Cmd_GetGenericButtonPressed_Execute},
+    static constexpr CommandBinding bindings[] = {
+        Bind<ShowMenu>(kCommandInfo_ShowGenericMenu),
+        Bind<ButtonPressed>(kCommandInfo_GetGenericButtonPressed),
     };
     return bindings;
 }

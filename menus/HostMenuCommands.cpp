@@ -1,7 +1,8 @@
 #include "HostMenuCommands.h"
 
-#include "CommandExecute.h"
+#include "MenuCommandRecords.h"
 #include "ShowTrainingMenu.h"
+#include "commands/CommandExecute.h"
 #include "commands/Registration.h"
 #include "host/HostConsole.h"
 #include "model/LevelUpMenu.h"
@@ -59,22 +60,17 @@ void GetTrainingMenuCost(const CommandArgs& args) {
 // The result is not written.
 void ShowLevelUpMenu(const CommandArgs&) { LevelUpMenu::Show(); }
 
-#define HOST_MENU_COMMANDS(X) \
-    X(ShowMagicPopupMenu)     \
-    X(ShowTrainingMenu)       \
-    X(GetTrainingMenuSkill)   \
-    X(GetTrainingMenuLevel)   \
-    X(GetTrainingMenuCost)    \
-    X(ShowLevelUpMenu)
-
-HOST_MENU_COMMANDS(MENU_COMMAND_EXECUTE)
-
 }  // namespace
 
 std::span<const CommandBinding> Bindings() {
-#define BIND(name) {&kCommandInfo_##name, Cmd_##name##_Execute},
-    static const CommandBinding bindings[] = {HOST_MENU_COMMANDS(BIND)};
-#undef BIND
+    static constexpr CommandBinding bindings[] = {
+        Bind<ShowMagicPopupMenu>(kCommandInfo_ShowMagicPopupMenu),
+        Bind<ShowTrainingMenu>(kCommandInfo_ShowTrainingMenu),
+        Bind<GetTrainingMenuSkill>(kCommandInfo_GetTrainingMenuSkill),
+        Bind<GetTrainingMenuLevel>(kCommandInfo_GetTrainingMenuLevel),
+        Bind<GetTrainingMenuCost>(kCommandInfo_GetTrainingMenuCost),
+        Bind<ShowLevelUpMenu>(kCommandInfo_ShowLevelUpMenu),
+    };
     return bindings;
 }
 

@@ -4,6 +4,7 @@
 // open one's skill, level and cost), and the level-up menu.
 #include <span>
 
+#include "MenuCommandRecords.h"
 #include "commands/CommandArgs.h"
 #include "commands/CommandBindings.h"
 

@@ -1,6 +1,8 @@
 #include "MenuEventCommands.h"
 
 #include "EventHandlers.h"
+#include "MenuCommandRecords.h"
+#include "commands/CommandExecute.h"
 #include "model/Script.h"
 
 namespace ZEL::Menus::Commands {
@@ -49,25 +51,12 @@ bool GetEventType(const CommandArgs& args) {
 
 }  // namespace
 
-#define MENU_EVENT_COMMAND(name, body)                      \
-    bool __cdecl Cmd_##name##_Execute(COMMAND_ARGS) {      \
-        try {                                              \
-            return body(COMMAND_ARGS_FROM_EXECUTE);         \
-        } catch (...) {                                    \
-            return true;                                   \
-        }                                                  \
-    }
-MENU_EVENT_COMMAND(SetMenuEventHandler, SetHandler)
-MENU_EVENT_COMMAND(RemoveMenuEventHandler, RemoveHandler)
-MENU_EVENT_COMMAND(GetMenuEventType, GetEventType)
-#undef MENU_EVENT_COMMAND
-
 std::span<const PluginCore::Commands::CommandBinding> Bindings() {
     using namespace PluginCore::Commands;
-    static const CommandBinding bindings[] = {
-        {&kCommandInfo_SetMenuEventHandler, Cmd_SetMenuEventHandler_Execute},
-        {&kCommandInfo_RemoveMenuEventHandler, Cmd_RemoveMenuEventHandler_Execute},
-        {&kCommandInfo_GetMenuEventType, Cmd_GetMenuEventType_Execute},
+    static constexpr CommandBinding bindings[] = {
+        Bind<SetHandler>(kCommandInfo_SetMenuEventHandler),
+        Bind<RemoveHandler>(kCommandInfo_RemoveMenuEventHandler),
+        Bind<GetEventType>(kCommandInfo_GetMenuEventType),
     };
     return bindings;
 }

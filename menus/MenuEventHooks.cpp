@@ -7,11 +7,11 @@
 #include "MenuEventHooks.h"
 
 #include "EventHandlers.h"
-#include "TileSysManager.h"
 #include "host/HostConstants.h"
 #include "model/Menu.h"
 #include "model/Tile.h"
 #include "patch/PatchTable.h"
+#include "ports/MenuEvents.h"
 
 namespace ZEL::Menus::Hooks {
 namespace {
@@ -88,7 +88,7 @@ uint32_t OnMenuEvent(MenuEventType event, MenuInfo* info, void* params) {
         }
         info->nextHandler = next;
     }
-    if (TileSysManager::HandleEvent(event, info, words)) {
+    if (PluginCore::Ports::OfferMenuEvent(event, info, words)) {
         next = 0;
         info->nextHandler = 0;
     }

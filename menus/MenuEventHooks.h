@@ -5,7 +5,6 @@
 // handlers and decides whether the host's own handling runs.
 #include <cstdint>
 
-#include "MenuEventType.h"
 #include "MenuInfo.h"
 
 class Menu;

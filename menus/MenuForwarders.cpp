@@ -1,5 +1,7 @@
 #include "MenuForwarders.h"
 
+#include "MenuCommandRecords.h"
+#include "commands/CommandExecute.h"
 #include "commands/Registration.h"
 #include "host/GameAddresses.h"
 #include "host/GameDataConstants.h"
@@ -12,32 +14,29 @@ namespace {
 
 using namespace PluginCore::Commands;
 
-// The nine: each command and the extender's command it calls.
-#define BV_FORWARDERS(X)                                  \
-    X(bvGetSelectedClass, "GetClassMenuSelectedClass")    \
-    X(bvGetHighlightedClass, "GetClassMenuHighlightedClass") \
-    X(bvGetEnchMenuBaseItem, "GetEnchMenuBaseItem")       \
-    X(bvGetActiveQuest, "GetActiveQuest")                 \
-    X(bvSetActiveQuest, "SetActiveQuest")                 \
-    X(bvGetCompletedQuests, "GetCompletedQuests")         \
-    X(bvUncompleteQuest, "UncompleteQuest")               \
-    X(bvGetQuestCompleted, "IsQuestComplete")             \
-    X(bvGetMapMarkers, "GetMapMarkers")
+// A forwarder's target: the extender's command it calls, looked up once into
+// the cache of its own.
+struct Target {
+    const char* name;
+    CommandExecuteFn cache;
+};
 
-// Each passes its eight arguments on unchanged and looks its target up once,
-// into a cache of its own.
-#define FORWARDER(name, target)                                                                                   \
-    bool __cdecl Cmd_##name##_Execute(COMMAND_ARGS) {                                                             \
-        static CommandExecuteFn cache = nullptr;                                                                  \
-        try {                                                                                                     \
-            return CallCommandByName(target, &cache, paramInfo, scriptData, thisObj, containingObj, scriptObj,     \
-                                     eventList, result, opcodeOffsetPtr);                                         \
-        } catch (...) {                                                                                           \
-            return true;                                                                                          \
-        }                                                                                                         \
-    }
-BV_FORWARDERS(FORWARDER)
-#undef FORWARDER
+// Passes the eight arguments on unchanged.
+template <Target& target>
+bool Forward(const CommandArgs& args) {
+    return CallCommandByName(target.name, &target.cache, args.params, args.scriptData, args.thisObj,
+                             args.containingObj, args.script, args.eventList, args.result, args.opcodeOffset);
+}
+
+Target g_selectedClass{"GetClassMenuSelectedClass", nullptr};
+Target g_highlightedClass{"GetClassMenuHighlightedClass", nullptr};
+Target g_enchMenuBaseItem{"GetEnchMenuBaseItem", nullptr};
+Target g_activeQuest{"GetActiveQuest", nullptr};
+Target g_setActiveQuest{"SetActiveQuest", nullptr};
+Target g_completedQuests{"GetCompletedQuests", nullptr};
+Target g_uncompleteQuest{"UncompleteQuest", nullptr};
+Target g_questCompleted{"IsQuestComplete", nullptr};
+Target g_mapMarkers{"GetMapMarkers", nullptr};
 
 // The script the quest runs, or without a quest the one of the calling
 // reference's base form; null when there is none.
@@ -64,22 +63,21 @@ bool SetMessageBoxSource(const CommandArgs& args) {
     return true;
 }
 
-bool __cdecl Cmd_bvSetMessageBoxSource_Execute(COMMAND_ARGS) {
-    try {
-        return SetMessageBoxSource(COMMAND_ARGS_FROM_EXECUTE);
-    } catch (...) {
-        return true;
-    }
-}
-
 }  // namespace
 
 std::span<const CommandBinding> Bindings() {
-#define BIND(name) {&kCommandInfo_##name, Cmd_##name##_Execute}
-#define BIND_FORWARDER(name, target) BIND(name),
-    static const CommandBinding bindings[] = {BV_FORWARDERS(BIND_FORWARDER) BIND(bvSetMessageBoxSource)};
-#undef BIND_FORWARDER
-#undef BIND
+    static constexpr CommandBinding bindings[] = {
+        Bind<Forward<g_selectedClass>>(kCommandInfo_bvGetSelectedClass),
+        Bind<Forward<g_highlightedClass>>(kCommandInfo_bvGetHighlightedClass),
+        Bind<Forward<g_enchMenuBaseItem>>(kCommandInfo_bvGetEnchMenuBaseItem),
+        Bind<Forward<g_activeQuest>>(kCommandInfo_bvGetActiveQuest),
+        Bind<Forward<g_setActiveQuest>>(kCommandInfo_bvSetActiveQuest),
+        Bind<Forward<g_completedQuests>>(kCommandInfo_bvGetCompletedQuests),
+        Bind<Forward<g_uncompleteQuest>>(kCommandInfo_bvUncompleteQuest),
+        Bind<Forward<g_questCompleted>>(kCommandInfo_bvGetQuestCompleted),
+        Bind<Forward<g_mapMarkers>>(kCommandInfo_bvGetMapMarkers),
+        Bind<SetMessageBoxSource>(kCommandInfo_bvSetMessageBoxSource),
+    };
     return bindings;
 }
 

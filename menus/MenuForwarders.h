@@ -4,6 +4,7 @@
 // message box's script.
 #include <span>
 
+#include "MenuCommandRecords.h"
 #include "commands/CommandArgs.h"
 #include "commands/CommandBindings.h"
 

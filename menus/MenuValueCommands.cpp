@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "MenuCommandRecords.h"
+#include "commands/CommandExecute.h"
 #include "commands/Registration.h"
 #include "host/HostConstants.h"
 #include "model/Menu.h"
@@ -232,51 +234,31 @@ bool ActiveChildIndex(const CommandArgs& args) {
     return true;
 }
 
-#define MENU_VALUE_COMMAND(name, body)              \
-    bool __cdecl Cmd_##name##_Execute(COMMAND_ARGS) { \
-        try {                                       \
-            return body;                            \
-        } catch (...) {                             \
-            return true;                            \
-        }                                           \
-    }
-#define MENU_VALUE(name, operation) MENU_VALUE_COMMAND(name, Cmd_MenuValue(COMMAND_ARGS_FROM_EXECUTE, operation))
-MENU_VALUE(bvGetMenuChildFloatValue, kChildFloatGet)
-MENU_VALUE(bvSetMenuChildFloatValue, kChildFloatSet)
-MENU_VALUE(bvGetMenuChildStringValue, kChildStringGet)
-MENU_VALUE(bvSetMenuChildStringValue, kChildStringSet)
-MENU_VALUE(bvGetMenuChildHasTrait, kChildHasTrait)
-MENU_VALUE(bvGetMenuChildName, kChildName)
-MENU_VALUE(bvGetMenuChildCount, kChildCount)
-MENU_VALUE(bvGetMenuActiveFloatValue, kActiveFloatGet)
-MENU_VALUE(bvSetMenuActiveFloatValue, kActiveFloatSet)
-MENU_VALUE(bvGetMenuActiveStringValue, kActiveStringGet)
-MENU_VALUE(bvSetMenuActiveStringValue, kActiveStringSet)
-MENU_VALUE(bvGetMenuActiveHasTrait, kActiveHasTrait)
-MENU_VALUE(bvGetMenuGlobalFloatValue, kGlobalFloatGet)
-MENU_VALUE(bvSetMenuGlobalFloatValue, kGlobalFloatSet)
-MENU_VALUE(bvGetMenuGlobalStringValue, kGlobalStringGet)
-MENU_VALUE(bvSetMenuGlobalStringValue, kGlobalStringSet)
-#undef MENU_VALUE
-MENU_VALUE_COMMAND(bvCreateMenuFloatValue, Cmd_CreateMenuValue(COMMAND_ARGS_FROM_EXECUTE, CreateKind::Float))
-MENU_VALUE_COMMAND(bvCreateMenuStringValue, Cmd_CreateMenuValue(COMMAND_ARGS_FROM_EXECUTE, CreateKind::String))
-MENU_VALUE_COMMAND(bvGetMenuActiveChildIndex, ActiveChildIndex(COMMAND_ARGS_FROM_EXECUTE))
-#undef MENU_VALUE_COMMAND
 
 }  // namespace
 
 std::span<const CommandBinding> Bindings() {
-#define BIND(name) {&kCommandInfo_##name, Cmd_##name##_Execute}
-    static const CommandBinding bindings[] = {
-        BIND(bvGetMenuChildFloatValue),   BIND(bvSetMenuChildFloatValue),  BIND(bvGetMenuChildStringValue),
-        BIND(bvSetMenuChildStringValue),  BIND(bvGetMenuChildHasTrait),    BIND(bvGetMenuChildName),
-        BIND(bvGetMenuChildCount),        BIND(bvGetMenuActiveFloatValue), BIND(bvSetMenuActiveFloatValue),
-        BIND(bvGetMenuActiveStringValue), BIND(bvSetMenuActiveStringValue), BIND(bvGetMenuActiveHasTrait),
-        BIND(bvGetMenuGlobalFloatValue),  BIND(bvSetMenuGlobalFloatValue), BIND(bvGetMenuGlobalStringValue),
-        BIND(bvSetMenuGlobalStringValue), BIND(bvCreateMenuFloatValue),    BIND(bvCreateMenuStringValue),
-        BIND(bvGetMenuActiveChildIndex),
+    static constexpr CommandBinding bindings[] = {
+        Bind<Cmd_MenuValue, kChildFloatGet>(kCommandInfo_bvGetMenuChildFloatValue),
+        Bind<Cmd_MenuValue, kChildFloatSet>(kCommandInfo_bvSetMenuChildFloatValue),
+        Bind<Cmd_MenuValue, kChildStringGet>(kCommandInfo_bvGetMenuChildStringValue),
+        Bind<Cmd_MenuValue, kChildStringSet>(kCommandInfo_bvSetMenuChildStringValue),
+        Bind<Cmd_MenuValue, kChildHasTrait>(kCommandInfo_bvGetMenuChildHasTrait),
+        Bind<Cmd_MenuValue, kChildName>(kCommandInfo_bvGetMenuChildName),
+        Bind<Cmd_MenuValue, kChildCount>(kCommandInfo_bvGetMenuChildCount),
+        Bind<Cmd_MenuValue, kActiveFloatGet>(kCommandInfo_bvGetMenuActiveFloatValue),
+        Bind<Cmd_MenuValue, kActiveFloatSet>(kCommandInfo_bvSetMenuActiveFloatValue),
+        Bind<Cmd_MenuValue, kActiveStringGet>(kCommandInfo_bvGetMenuActiveStringValue),
+        Bind<Cmd_MenuValue, kActiveStringSet>(kCommandInfo_bvSetMenuActiveStringValue),
+        Bind<Cmd_MenuValue, kActiveHasTrait>(kCommandInfo_bvGetMenuActiveHasTrait),
+        Bind<Cmd_MenuValue, kGlobalFloatGet>(kCommandInfo_bvGetMenuGlobalFloatValue),
+        Bind<Cmd_MenuValue, kGlobalFloatSet>(kCommandInfo_bvSetMenuGlobalFloatValue),
+        Bind<Cmd_MenuValue, kGlobalStringGet>(kCommandInfo_bvGetMenuGlobalStringValue),
+        Bind<Cmd_MenuValue, kGlobalStringSet>(kCommandInfo_bvSetMenuGlobalStringValue),
+        Bind<Cmd_CreateMenuValue, CreateKind::Float>(kCommandInfo_bvCreateMenuFloatValue),
+        Bind<Cmd_CreateMenuValue, CreateKind::String>(kCommandInfo_bvCreateMenuStringValue),
+        Bind<ActiveChildIndex>(kCommandInfo_bvGetMenuActiveChildIndex),
     };
-#undef BIND
     return bindings;
 }
 

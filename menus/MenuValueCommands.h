@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 
+#include "MenuCommandRecords.h"
 #include "commands/CommandArgs.h"
 #include "commands/CommandBindings.h"
 

@@ -1,8 +1,9 @@
 #include "QuestCommands.h"
 
-#include "CommandExecute.h"
+#include "MenuCommandRecords.h"
 #include "arrays/ArrayResult.h"
 #include "arrays/Arrays.h"
+#include "commands/CommandExecute.h"
 #include "host/HostConsole.h"
 #include "model/DataHandler.h"
 #include "model/Player.h"
@@ -90,16 +91,11 @@ void Cmd_GetQuests(Script* script, double* result, uint32_t filter) {
     AssignArray(quests, script, result, "GetQuests");
 }
 
-namespace {
-MENU_COMMAND_EXECUTE(bvGetCurrentQuests)
-MENU_COMMAND_EXECUTE(bvGetActiveQuestTargets)
-}  // namespace
-
 std::span<const PluginCore::Commands::CommandBinding> Bindings() {
     using namespace PluginCore::Commands;
-    static const CommandBinding bindings[] = {
-        {&kCommandInfo_bvGetCurrentQuests, Cmd_bvGetCurrentQuests_Execute},
-        {&kCommandInfo_bvGetActiveQuestTargets, Cmd_bvGetActiveQuestTargets_Execute},
+    static constexpr CommandBinding bindings[] = {
+        Bind<bvGetCurrentQuests>(kCommandInfo_bvGetCurrentQuests),
+        Bind<bvGetActiveQuestTargets>(kCommandInfo_bvGetActiveQuestTargets),
     };
     return bindings;
 }

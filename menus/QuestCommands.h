@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 
+#include "MenuCommandRecords.h"
 #include "commands/CommandArgs.h"
 #include "commands/CommandBindings.h"
 

@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "ExtraSkills.h"
 #include "host/GameDataConstants.h"
 #include "host/HostConstants.h"
 #include "model/ActorValue.h"
@@ -18,6 +17,7 @@
 #include "model/Tile.h"
 #include "model/TrainingMenu.h"
 #include "model/UIManager.h"
+#include "ports/SkillForms.h"
 
 namespace ZEL::Menus::HostMenus {
 namespace {
@@ -142,7 +142,7 @@ void ShowTrainingMenu(const CommandArgs& args) {
             trainer = ref;
         }
     }
-    TESSkill* skillForm = XSkills::GetSkillForm(skill);
+    TESSkill* skillForm = PluginCore::Ports::SkillForm(skill);
     if (!skillForm) return;
     Player* player = Player::GetSingleton();
     if (!player) return;  // nothing to train

@@ -3,8 +3,9 @@
 #include <cstring>
 #include <string>
 
-#include "CommandExecute.h"
+#include "MenuCommandRecords.h"
 #include "commands/CommandConstants.h"
+#include "commands/CommandExecute.h"
 #include "commands/Registration.h"
 #include "host/HostConsole.h"
 #include "model/BSStringT.h"
@@ -119,30 +120,23 @@ void ShowTextEditMenu(const CommandArgs& args) {
     *args.result = 1.0;
 }
 
-#define TEXT_INPUT_COMMANDS(X) \
-    X(GetMousePos)             \
-    X(GetMouseImage)           \
-    X(SetMouseImage)           \
-    X(IsTextEditInUse)         \
-    X(GetTextEditString)       \
-    X(SetTextEditString)       \
-    X(GetTextEditBox)          \
-    X(ShowTextEditMenu)
-
-TEXT_INPUT_COMMANDS(MENU_COMMAND_EXECUTE)
-
 // Not registered, so no script reaches it.
-bool __cdecl Cmd_GetMousePosInText_Execute(COMMAND_ARGS) {
-    *result = -1.0;
-    return true;
-}
+void GetMousePosInText(const CommandArgs& args) { *args.result = -1.0; }
 
 }  // namespace
 
 std::span<const CommandBinding> Bindings() {
-#define BIND(name) {&kCommandInfo_##name, Cmd_##name##_Execute},
-    static const CommandBinding bindings[] = {TEXT_INPUT_COMMANDS(BIND) BIND(GetMousePosInText)};
-#undef BIND
+    static constexpr CommandBinding bindings[] = {
+        Bind<GetMousePos>(kCommandInfo_GetMousePos),
+        Bind<GetMouseImage>(kCommandInfo_GetMouseImage),
+        Bind<SetMouseImage>(kCommandInfo_SetMouseImage),
+        Bind<IsTextEditInUse>(kCommandInfo_IsTextEditInUse),
+        Bind<GetTextEditString>(kCommandInfo_GetTextEditString),
+        Bind<SetTextEditString>(kCommandInfo_SetTextEditString),
+        Bind<GetTextEditBox>(kCommandInfo_GetTextEditBox),
+        Bind<ShowTextEditMenu>(kCommandInfo_ShowTextEditMenu),
+        Bind<GetMousePosInText>(kCommandInfo_GetMousePosInText),
+    };
     return bindings;
 }
 

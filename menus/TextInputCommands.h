@@ -3,6 +3,7 @@
 // text, the text-edit menu that asks for a line) for scripts.
 #include <span>
 
+#include "MenuCommandRecords.h"
 #include "commands/CommandArgs.h"
 #include "commands/CommandBindings.h"
 

@@ -4,22 +4,23 @@
 #include <cstring>
 #include <string>
 
-#include "CommandExecute.h"
 #include "LocalMap.h"
+#include "MenuCommandRecords.h"
 #include "arrays/ArrayResult.h"
 #include "arrays/Arrays.h"
+#include "commands/CommandExecute.h"
 #include "commands/Registration.h"
 #include "host/GameAddresses.h"
-#include "host/HostConstants.h"
 #include "host/HostConsole.h"
+#include "host/HostConstants.h"
 #include "model/Cell.h"
 #include "model/GameWorld.h"
 #include "model/LocalMap.h"
 #include "model/MapMenu.h"
 #include "model/PathLow.h"
-#include "model/TilePaths.h"
 #include "model/Player.h"
 #include "model/Reference.h"
+#include "model/TilePaths.h"
 #include "model/Worldspace.h"
 
 namespace ZEL::Menus::WorldMap {
@@ -194,21 +195,17 @@ void ResetLocalMapSeen(const CommandArgs& args) {
     ExtractArgs(args, &cell, &world);
 }
 
-#define WORLD_MAP_COMMANDS(X) \
-    X(UpdateLocalMap)         \
-    X(GetLocalMapSeen)        \
-    X(GetWorldMapData)        \
-    X(SetWorldMapData)        \
-    X(GetWorldMapDoor)        \
-    X(ResetLocalMapSeen)
-WORLD_MAP_COMMANDS(MENU_COMMAND_EXECUTE)
-
 }  // namespace
 
 std::span<const CommandBinding> Bindings() {
-#define BIND(name) {&kCommandInfo_##name, Cmd_##name##_Execute},
-    static const CommandBinding bindings[] = {WORLD_MAP_COMMANDS(BIND)};
-#undef BIND
+    static constexpr CommandBinding bindings[] = {
+        Bind<UpdateLocalMap>(kCommandInfo_UpdateLocalMap),
+        Bind<GetLocalMapSeen>(kCommandInfo_GetLocalMapSeen),
+        Bind<GetWorldMapData>(kCommandInfo_GetWorldMapData),
+        Bind<SetWorldMapData>(kCommandInfo_SetWorldMapData),
+        Bind<GetWorldMapDoor>(kCommandInfo_GetWorldMapDoor),
+        Bind<ResetLocalMapSeen>(kCommandInfo_ResetLocalMapSeen),
+    };
     return bindings;
 }
 

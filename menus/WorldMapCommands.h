@@ -3,6 +3,7 @@
 // space read and replaced as a string map.
 #include <span>
 
+#include "MenuCommandRecords.h"
 #include "commands/CommandArgs.h"
 #include "commands/CommandBindings.h"
 

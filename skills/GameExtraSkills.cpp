@@ -9,8 +9,8 @@
 #include "XSkillSettings.h"
 #include "host/GameDataConstants.h"
 #include "model/ActorValue.h"
-#include "model/DataHandler.h"
 #include "model/TESSkill.h"
+#include "ports/SkillForms.h"
 
 namespace ZEL::XSkills {
 namespace {
@@ -39,8 +39,7 @@ TESSkill* GetSkillForm(uint32_t value) {
         auto found = g_skillForms.find(value);
         return found == g_skillForms.end() ? nullptr : found->second;
     }
-    const uint32_t key = ActorValue::Convert(ActorValueCode::SkillKeyKind, value);
-    return DataHandler::GetSingleton()->GetSkill(key);
+    return PluginCore::Ports::HostSkillForm(value);
 }
 
 bool GetAllSkills(ArrayElementVector& out) {

@@ -1,8 +1,8 @@
 // The 19 skill commands of the extender that take the component's execute
 // functions: the game's own, the editor's do-nothing one.
+#include "XSkillCommandRecords.h"
 #include "XSkillSettings.h"
 #include "XSkillsInit.h"
-#include "commands/CommandRecords.h"
 #include "commands/Registration.h"
 #include "log/ModuleLog.h"
 

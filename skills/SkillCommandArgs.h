@@ -37,13 +37,3 @@ bool Resolve(const Skill& skill, uint32_t& actorValue) {
 }
 
 }  // namespace ZEL::XSkills::Commands
-
-// The execute function of a worker taking the command's arguments.
-#define SKILL_COMMAND_EXECUTE(name, worker)          \
-    bool __cdecl Cmd_##name##_Execute(COMMAND_ARGS) { \
-        try {                                        \
-            worker(COMMAND_ARGS_FROM_EXECUTE);       \
-        } catch (...) {                              \
-        }                                            \
-        return true;                                 \
-    }

@@ -6,6 +6,8 @@
 
 #include "SkillCommandArgs.h"
 #include "SkillCommands.h"
+#include "XSkillCommandRecords.h"
+#include "commands/CommandExecute.h"
 #include "arrays/ArrayResult.h"
 #include "arrays/Arrays.h"
 #include "host/HostConsole.h"
@@ -126,28 +128,30 @@ constexpr uint32_t kNoSpecialization = 0xFFFFFFFF;
 
 }  // namespace
 
-SKILL_COMMAND_EXECUTE(GetSkillUseIncrementC, GetUseIncrement<CodeSkill>)
-SKILL_COMMAND_EXECUTE(GetSkillUseIncrementF, GetUseIncrement<FormSkill>)
-SKILL_COMMAND_EXECUTE(SetSkillUseIncrementC, SetUseIncrement<CodeSkill>)
-SKILL_COMMAND_EXECUTE(SetSkillUseIncrementF, SetUseIncrement<FormSkill>)
-SKILL_COMMAND_EXECUTE(GetSkillGoverningAttributeC, (GetField<CodeSkill, &TESSkill::governingAttribute>))
-SKILL_COMMAND_EXECUTE(GetSkillGoverningAttributeF, (GetField<FormSkill, &TESSkill::governingAttribute>))
-SKILL_COMMAND_EXECUTE(SetSkillGoverningAttributeC,
-                      (SetField<CodeSkill, &TESSkill::governingAttribute, kAttributeCount, 0>))
-SKILL_COMMAND_EXECUTE(SetSkillGoverningAttributeF,
-                      (SetField<FormSkill, &TESSkill::governingAttribute, kAttributeCount, 0>))
-SKILL_COMMAND_EXECUTE(GetSkillSpecializationC, (GetField<CodeSkill, &TESSkill::specialization>))
-SKILL_COMMAND_EXECUTE(GetSkillSpecializationF, (GetField<FormSkill, &TESSkill::specialization>))
-SKILL_COMMAND_EXECUTE(SetSkillSpecializationC,
-                      (SetField<CodeSkill, &TESSkill::specialization, kSpecializationCount, kNoSpecialization>))
-SKILL_COMMAND_EXECUTE(SetSkillSpecializationF,
-                      (SetField<FormSkill, &TESSkill::specialization, kSpecializationCount, kNoSpecialization>))
-SKILL_COMMAND_EXECUTE(GetSkillCode, (GetField<FormSkill, &TESSkill::actorValue>))
-SKILL_COMMAND_EXECUTE(GetSkillForm, FormOfCode)
-SKILL_COMMAND_EXECUTE(GetAllSkills, AllSkills)
-SKILL_COMMAND_EXECUTE(ActorValueToStringC, NameOfValue)
-SKILL_COMMAND_EXECUTE(StringToActorValue, ValueOfName)
-SKILL_COMMAND_EXECUTE(GetAVSkillMasteryLevelC, GetMasteryLevel<CodeSkill>)
-SKILL_COMMAND_EXECUTE(GetAVSkillMasteryLevelF, GetMasteryLevel<FormSkill>)
+std::span<const PluginCore::Commands::CommandBinding> FormBindings() {
+    using namespace PluginCore::Commands;
+    static constexpr CommandBinding bindings[] = {
+        Bind<GetUseIncrement<CodeSkill>>(kCommandInfo_GetSkillUseIncrementC),
+        Bind<GetUseIncrement<FormSkill>>(kCommandInfo_GetSkillUseIncrementF),
+        Bind<SetUseIncrement<CodeSkill>>(kCommandInfo_SetSkillUseIncrementC),
+        Bind<SetUseIncrement<FormSkill>>(kCommandInfo_SetSkillUseIncrementF),
+        Bind<GetField<CodeSkill, &TESSkill::governingAttribute>>(kCommandInfo_GetSkillGoverningAttributeC),
+        Bind<GetField<FormSkill, &TESSkill::governingAttribute>>(kCommandInfo_GetSkillGoverningAttributeF),
+        Bind<SetField<CodeSkill, &TESSkill::governingAttribute, kAttributeCount, 0>>(kCommandInfo_SetSkillGoverningAttributeC),
+        Bind<SetField<FormSkill, &TESSkill::governingAttribute, kAttributeCount, 0>>(kCommandInfo_SetSkillGoverningAttributeF),
+        Bind<GetField<CodeSkill, &TESSkill::specialization>>(kCommandInfo_GetSkillSpecializationC),
+        Bind<GetField<FormSkill, &TESSkill::specialization>>(kCommandInfo_GetSkillSpecializationF),
+        Bind<SetField<CodeSkill, &TESSkill::specialization, kSpecializationCount, kNoSpecialization>>(kCommandInfo_SetSkillSpecializationC),
+        Bind<SetField<FormSkill, &TESSkill::specialization, kSpecializationCount, kNoSpecialization>>(kCommandInfo_SetSkillSpecializationF),
+        Bind<GetField<FormSkill, &TESSkill::actorValue>>(kCommandInfo_GetSkillCode),
+        Bind<FormOfCode>(kCommandInfo_GetSkillForm),
+        Bind<AllSkills>(kCommandInfo_GetAllSkills),
+        Bind<NameOfValue>(kCommandInfo_ActorValueToStringC),
+        Bind<ValueOfName>(kCommandInfo_StringToActorValue),
+        Bind<GetMasteryLevel<CodeSkill>>(kCommandInfo_GetAVSkillMasteryLevelC),
+        Bind<GetMasteryLevel<FormSkill>>(kCommandInfo_GetAVSkillMasteryLevelF),
+    };
+    return bindings;
+}
 
 }  // namespace ZEL::XSkills::Commands

@@ -4,6 +4,8 @@
 #include "ExtraSkill.h"
 #include "SkillCommandArgs.h"
 #include "SkillCommands.h"
+#include "XSkillCommandRecords.h"
+#include "commands/CommandExecute.h"
 #include "model/Player.h"
 
 namespace ZEL::XSkills::Commands {
@@ -78,19 +80,25 @@ void SetAdvances(const CommandArgs& args) {
 
 }  // namespace
 
-SKILL_COMMAND_EXECUTE(IncrementPlayerSkillUseC, (UseSkill<CodeSkill, HostUse>))
-SKILL_COMMAND_EXECUTE(IncrementPlayerSkillUseF, (UseSkill<FormSkill, HostUse>))
-SKILL_COMMAND_EXECUTE(TriggerPlayerSkillUseC, (UseSkill<CodeSkill, Trigger>))
-SKILL_COMMAND_EXECUTE(TriggerPlayerSkillUseF, (UseSkill<FormSkill, Trigger>))
-SKILL_COMMAND_EXECUTE(ModPlayerSkillExpC, ModExp<CodeSkill>)
-SKILL_COMMAND_EXECUTE(ModPlayerSkillExpF, ModExp<FormSkill>)
-SKILL_COMMAND_EXECUTE(GetPlayerSkillUseC, (Get<CodeSkill, 0.0, ReadExperience>))
-SKILL_COMMAND_EXECUTE(GetPlayerSkillUseF, (Get<FormSkill, 0.0, ReadExperience>))
-SKILL_COMMAND_EXECUTE(GetPlayerSkillAdvancesC, (Get<CodeSkill, 0.0, ReadAdvances>))
-SKILL_COMMAND_EXECUTE(GetPlayerSkillAdvancesF, (Get<FormSkill, 0.0, ReadAdvances>))
-SKILL_COMMAND_EXECUTE(SetPlayerSkillAdvancesC, SetAdvances<CodeSkill>)
-SKILL_COMMAND_EXECUTE(SetPlayerSkillAdvancesF, SetAdvances<FormSkill>)
-SKILL_COMMAND_EXECUTE(GetRequiredSkillExpC, (Get<CodeSkill, -1.0, ReadRequired>))
-SKILL_COMMAND_EXECUTE(GetRequiredSkillExpF, (Get<FormSkill, -1.0, ReadRequired>))
+std::span<const PluginCore::Commands::CommandBinding> ProgressBindings() {
+    using namespace PluginCore::Commands;
+    static constexpr CommandBinding bindings[] = {
+        Bind<UseSkill<CodeSkill, HostUse>>(kCommandInfo_IncrementPlayerSkillUseC),
+        Bind<UseSkill<FormSkill, HostUse>>(kCommandInfo_IncrementPlayerSkillUseF),
+        Bind<UseSkill<CodeSkill, Trigger>>(kCommandInfo_TriggerPlayerSkillUseC),
+        Bind<UseSkill<FormSkill, Trigger>>(kCommandInfo_TriggerPlayerSkillUseF),
+        Bind<ModExp<CodeSkill>>(kCommandInfo_ModPlayerSkillExpC),
+        Bind<ModExp<FormSkill>>(kCommandInfo_ModPlayerSkillExpF),
+        Bind<Get<CodeSkill, 0.0, ReadExperience>>(kCommandInfo_GetPlayerSkillUseC),
+        Bind<Get<FormSkill, 0.0, ReadExperience>>(kCommandInfo_GetPlayerSkillUseF),
+        Bind<Get<CodeSkill, 0.0, ReadAdvances>>(kCommandInfo_GetPlayerSkillAdvancesC),
+        Bind<Get<FormSkill, 0.0, ReadAdvances>>(kCommandInfo_GetPlayerSkillAdvancesF),
+        Bind<SetAdvances<CodeSkill>>(kCommandInfo_SetPlayerSkillAdvancesC),
+        Bind<SetAdvances<FormSkill>>(kCommandInfo_SetPlayerSkillAdvancesF),
+        Bind<Get<CodeSkill, -1.0, ReadRequired>>(kCommandInfo_GetRequiredSkillExpC),
+        Bind<Get<FormSkill, -1.0, ReadRequired>>(kCommandInfo_GetRequiredSkillExpF),
+    };
+    return bindings;
+}
 
 }  // namespace ZEL::XSkills::Commands

@@ -3,6 +3,8 @@
 // trainer functions.
 #include "SkillCommandArgs.h"
 #include "SkillCommands.h"
+#include "XSkillCommandRecords.h"
+#include "commands/CommandExecute.h"
 #include "SkillReferences.h"
 #include "host/GameAddresses.h"
 #include "host/GameDataConstants.h"
@@ -80,9 +82,15 @@ void SetTrainerSkill(const CommandArgs& args) {
 
 }  // namespace
 
-SKILL_COMMAND_EXECUTE(GetBookSkillTaught, GetBookSkillTaught)
-SKILL_COMMAND_EXECUTE(SetBookSkillTaught, SetBookSkillTaught)
-SKILL_COMMAND_EXECUTE(GetTrainerSkill, GetTrainerSkill)
-SKILL_COMMAND_EXECUTE(SetTrainerSkillC, SetTrainerSkill)
+std::span<const PluginCore::Commands::CommandBinding> TeacherBindings() {
+    using namespace PluginCore::Commands;
+    static constexpr CommandBinding bindings[] = {
+        Bind<GetBookSkillTaught>(kCommandInfo_GetBookSkillTaught),
+        Bind<SetBookSkillTaught>(kCommandInfo_SetBookSkillTaught),
+        Bind<GetTrainerSkill>(kCommandInfo_GetTrainerSkill),
+        Bind<SetTrainerSkill>(kCommandInfo_SetTrainerSkillC),
+    };
+    return bindings;
+}
 
 }  // namespace ZEL::XSkills::Commands

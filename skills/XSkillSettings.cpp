@@ -1,27 +1,24 @@
 #include "XSkillSettings.h"
 
-#include "ini/INIManager.h"
+#include "ini/SettingsGroup.h"
 
 namespace ZEL::XSkills {
 namespace Settings {
+// Each setting below joins this group as it is built: the file's order.
+constinit ZEL::INI::SettingsGroup g_settings;
 using ZEL::INI::INISetting;
-INISetting bEnabled("XSkills", "bEnabled", true,
+INISetting bEnabled(g_settings, "XSkills", "bEnabled", true,
                     "Enable the creating and loading of extra skills and all (hooked) processes around them.");
-INISetting bUseSerialization("XSkills", "bUseSerialization", true,
+INISetting bUseSerialization(g_settings, "XSkills", "bUseSerialization", true,
                              "Use OBSE's serialization to save & load the player's experience for extra skills.");
-INISetting bTryPatchUI("XSkills", "bTryPatchUI", true,
+INISetting bTryPatchUI(g_settings, "XSkills", "bTryPatchUI", true,
                        "Tries to patch the UI if it does not fully support more than 21 skills in the stats menu.");
-INISetting bOverrideCommands("XSkills", "bOverrideCommands", true,
+INISetting bOverrideCommands(g_settings, "XSkills", "bOverrideCommands", true,
                              "Override several OBSE commands to allow their use with extra skills.");
-INISetting bUseEditorIDs("XSkills", "bUseEditorIDs", false,
+INISetting bUseEditorIDs(g_settings, "XSkills", "bUseEditorIDs", false,
                          "Enable skill editorIDs, either using 'Idrasil' or Brevint's own code. Mainly for debugging.");
 }  // namespace Settings
 
-void RegisterINISettings() {
-    auto* manager = ZEL::INI::INIManager::GetSingleton();
-    for (ZEL::INI::INISetting* setting : {&Settings::bEnabled, &Settings::bUseSerialization, &Settings::bTryPatchUI,
-                                          &Settings::bOverrideCommands, &Settings::bUseEditorIDs})
-        manager->AddSetting(setting);
-}
+void RegisterINISettings() { Settings::g_settings.Register(); }
 
 }  // namespace ZEL::XSkills

@@ -3,6 +3,8 @@
 #include "TileExtractor.h"
 #include "TileIdRegistry.h"
 #include "TileOperation.h"
+#include "TileCommandRecords.h"
+#include "commands/CommandExecute.h"
 #include "commands/Registration.h"
 #include "model/ActionRecord.h"
 #include "model/TileAction.h"
@@ -124,37 +126,15 @@ bool Cmd_Tile(const CommandArgs& args, uint32_t operation) {
     return true;
 }
 
-#define TILE_COMMAND(name, operation)                                      \
-    bool __cdecl Cmd_tile_##name##_Execute(COMMAND_ARGS) {                  \
-        try {                                                              \
-            return Cmd_Tile(COMMAND_ARGS_FROM_EXECUTE, operation);         \
-        } catch (...) {                                                    \
-            return true;                                                   \
-        }                                                                  \
-    }
-TILE_COMMAND(GetFloat, kGetFloat)
-TILE_COMMAND(GetString, kGetString)
-TILE_COMMAND(HasTrait, kHasTrait)
-TILE_COMMAND(SetFloat, kSetFloat)
-TILE_COMMAND(FadeFloat, kFadeFloat)
-TILE_COMMAND(SetString, kSetString)
-TILE_COMMAND(GetInfo, kGetInfo)
-TILE_COMMAND(GetName, kGetName)
-TILE_COMMAND(GetVar, kGetVar)
-#undef TILE_COMMAND
 
 std::span<const PluginCore::Commands::CommandBinding> Bindings() {
     using namespace PluginCore::Commands;
-    static const CommandBinding bindings[] = {
-        {&kCommandInfo_tile_GetFloat, Cmd_tile_GetFloat_Execute},
-        {&kCommandInfo_tile_GetString, Cmd_tile_GetString_Execute},
-        {&kCommandInfo_tile_HasTrait, Cmd_tile_HasTrait_Execute},
-        {&kCommandInfo_tile_SetFloat, Cmd_tile_SetFloat_Execute},
-        {&kCommandInfo_tile_FadeFloat, Cmd_tile_FadeFloat_Execute},
-        {&kCommandInfo_tile_SetString, Cmd_tile_SetString_Execute},
-        {&kCommandInfo_tile_GetInfo, Cmd_tile_GetInfo_Execute},
-        {&kCommandInfo_tile_GetName, Cmd_tile_GetName_Execute},
-        {&kCommandInfo_tile_GetVar, Cmd_tile_GetVar_Execute},
+    static constexpr CommandBinding bindings[] = {
+        Bind<Cmd_Tile, kGetFloat>(kCommandInfo_tile_GetFloat),   Bind<Cmd_Tile, kGetString>(kCommandInfo_tile_GetString),
+        Bind<Cmd_Tile, kHasTrait>(kCommandInfo_tile_HasTrait),   Bind<Cmd_Tile, kSetFloat>(kCommandInfo_tile_SetFloat),
+        Bind<Cmd_Tile, kFadeFloat>(kCommandInfo_tile_FadeFloat), Bind<Cmd_Tile, kSetString>(kCommandInfo_tile_SetString),
+        Bind<Cmd_Tile, kGetInfo>(kCommandInfo_tile_GetInfo),     Bind<Cmd_Tile, kGetName>(kCommandInfo_tile_GetName),
+        Bind<Cmd_Tile, kGetVar>(kCommandInfo_tile_GetVar),
     };
     return bindings;
 }

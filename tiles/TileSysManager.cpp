@@ -2,14 +2,12 @@
 
 #include <new>
 
-#include "MenuEventHooks.h"
-#include "MenuEventType.h"
-#include "MenuInfo.h"
 #include "host/HostConstants.h"
 #include "model/Menu.h"
 #include "model/Tile.h"
 #include "model/TileValue.h"
 #include "model/TileValueOperator.h"
+#include "ports/MenuEvents.h"
 
 namespace ZEL::TileSysManager {
 namespace {
@@ -23,7 +21,7 @@ struct Manager {
 };
 Manager g_manager;
 
-void Subscribe(MenuEventType event, Tile* tile) { Menus::Hooks::InstallEventHookForMenu(event, tile->GetMenu()); }
+void Subscribe(MenuEventType event, Tile* tile) { PluginCore::Ports::RequestMenuHook(event, tile->GetMenu()); }
 
 // A kind's system made on the tile: its menu's events subscribed, the text-edit kind
 // only on a text tile, the tile's flag bit set and the system kept; also for the tiles a

@@ -2,9 +2,10 @@
 
 #include <string>
 
-#include "CommandExecute.h"
+#include "TileCommandRecords.h"
 #include "TileIdRegistry.h"
 #include "XMLInsert.h"
+#include "commands/CommandExecute.h"
 #include "commands/Registration.h"
 #include "model/Menu.h"
 #include "model/TilePaths.h"
@@ -68,14 +69,11 @@ void InsertXMLTemplate(const CommandArgs& args) {
     *args.result = static_cast<double>(TileSysManager::GetTileID(tile));
 }
 
-MENU_COMMAND_EXECUTE(InsertXML)
-MENU_COMMAND_EXECUTE(InsertXMLTemplate)
-
 std::span<const PluginCore::Commands::CommandBinding> XMLInsertBindings() {
     using namespace PluginCore::Commands;
-    static const CommandBinding bindings[] = {
-        {&kCommandInfo_InsertXML, Cmd_InsertXML_Execute},
-        {&kCommandInfo_InsertXMLTemplate, Cmd_InsertXMLTemplate_Execute},
+    static constexpr CommandBinding bindings[] = {
+        Bind<InsertXML>(kCommandInfo_InsertXML),
+        Bind<InsertXMLTemplate>(kCommandInfo_InsertXMLTemplate),
     };
     return bindings;
 }

@@ -3,6 +3,7 @@
 // tile by path, or a tile from one of the menu's named templates.
 #include <span>
 
+#include "TileCommandRecords.h"
 #include "commands/CommandArgs.h"
 #include "commands/CommandBindings.h"
 
@@ -15,6 +16,4 @@ void InsertXML(const PluginCore::Commands::CommandArgs& args);
 // Result the new tile's id, else 0.
 void InsertXMLTemplate(const PluginCore::Commands::CommandArgs& args);
 
-bool __cdecl Cmd_InsertXML_Execute(COMMAND_ARGS);
-bool __cdecl Cmd_InsertXMLTemplate_Execute(COMMAND_ARGS);
 }  // namespace ZEL::Tiles::Commands

@@ -13,7 +13,9 @@ struct CommandBinding {
     CommandExecuteFn execute;
 };
 
-// Runs before registration: the extender keeps the records, execute functions included.
-void BindRecords(CommandExecuteFn fallback, std::initializer_list<std::span<const CommandBinding>> tables);
+// Runs before registration: the extender keeps the records, execute functions
+// included. `records` is every record of the composition, once.
+void BindRecords(std::span<CommandInfo* const> records, CommandExecuteFn fallback,
+                 std::initializer_list<std::span<const CommandBinding>> tables);
 
 }  // namespace PluginCore::Commands

@@ -69,10 +69,10 @@ bool CallCommandByName(const char* name, CommandExecuteFn* cache, CommandParam* 
     return execute(params, scriptData, thisObj, containingObj, script, eventList, result, opcodeOffset);
 }
 
-void Initialize() {
+void RegisterCommands(std::span<const Registration> table) {
     LOG(LogLevel::Message, "PluginCore::Commands::Initialize", "Registering Commands....");
     g_log->Indent();
-    for (const Registration& registration : kRegistrations)
+    for (const Registration& registration : table)
         RegisterPluginCommand(registration.opcode, registration.info, registration.kind);
     g_log->Outdent();
 }

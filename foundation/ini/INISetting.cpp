@@ -1,5 +1,7 @@
 #include "ini/INISetting.h"
 
+#include "ini/SettingsGroup.h"
+
 #include <windows.h>
 
 #include <cstdio>
@@ -35,6 +37,22 @@ INISetting::INISetting(const char* section_, const char* key_, int v, const char
 INISetting::INISetting(const char* section_, const char* key_, const char* v, const char* description_)
     : section(section_), key(key_), description(description_ ? description_ : ""), type(kString) {
     value.s = CopyText(v);
+}
+
+INISetting::INISetting(SettingsGroup& group, const char* section_, const char* key_, bool v, const char* description_)
+    : INISetting(section_, key_, v, description_) {
+    group.Add(this);
+}
+
+INISetting::INISetting(SettingsGroup& group, const char* section_, const char* key_, int v, const char* description_)
+    : INISetting(section_, key_, v, description_) {
+    group.Add(this);
+}
+
+INISetting::INISetting(SettingsGroup& group, const char* section_, const char* key_, const char* v,
+                       const char* description_)
+    : INISetting(section_, key_, v, description_) {
+    group.Add(this);
 }
 
 INISetting::~INISetting() {

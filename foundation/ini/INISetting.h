@@ -6,6 +6,8 @@
 
 namespace ZEL::INI {
 
+class SettingsGroup;
+
 enum INISettingType : uint8_t { kBool = 1, kInt = 2, kHex = 3, kFloat = 4, kString = 5 };
 
 class INISetting {
@@ -13,6 +15,11 @@ public:
     INISetting(const char* section, const char* key, bool value, const char* description);
     INISetting(const char* section, const char* key, int value, const char* description);
     INISetting(const char* section, const char* key, const char* value, const char* description);
+    // The same, joining the component's group, which registers its settings in
+    // the order they are built.
+    INISetting(SettingsGroup& group, const char* section, const char* key, bool value, const char* description);
+    INISetting(SettingsGroup& group, const char* section, const char* key, int value, const char* description);
+    INISetting(SettingsGroup& group, const char* section, const char* key, const char* value, const char* description);
     ~INISetting();
     INISetting(const INISetting&) = delete;
     INISetting& operator=(const INISetting&) = delete;

@@ -14,7 +14,7 @@
 #include "ExtraSkills.h"
 #include "ShortCodes.h"
 #include "SkillReferences.h"
-#include "commands/CommandRecords.h"
+#include "XSkillCommandRecords.h"
 #include "editor/EditorData.h"
 #include "editor/EditorPeer.h"
 #include "editor/EditorRecords.h"

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "CommandRegistrations.h"
+#include "XSkillCommandRecords.h"
 #include "commands/Registration.h"
 #include "extender/FakeExtender.h"
 #include "image/HostImage.h"

@@ -16,6 +16,7 @@
 #include "image/HostImage.h"
 #include "menus/MenuEventFixture.h"
 #include "support/LogCapture.h"
+#include "support/BoundExecute.h"
 
 namespace {
 
@@ -294,11 +295,11 @@ protected:
         return result;
     }
     double Set(const std::vector<Argument>& args) {
-        return Run(Menus::Commands::Cmd_SetMenuEventHandler_Execute, PluginCore::Commands::kCommandInfo_SetMenuEventHandler,
+        return Run(BoundExecute::Of(Menus::Commands::Bindings(), PluginCore::Commands::kCommandInfo_SetMenuEventHandler), PluginCore::Commands::kCommandInfo_SetMenuEventHandler,
                    args);
     }
     double Remove(const std::vector<Argument>& args) {
-        return Run(Menus::Commands::Cmd_RemoveMenuEventHandler_Execute,
+        return Run(BoundExecute::Of(Menus::Commands::Bindings(), PluginCore::Commands::kCommandInfo_RemoveMenuEventHandler),
                    PluginCore::Commands::kCommandInfo_RemoveMenuEventHandler, args);
     }
     static Argument Text(const std::string& text) { return {Argument::Text, 0, text}; }
@@ -379,14 +380,14 @@ TEST_F(EventCommands, TheFormIsCastByTheHostAndNothingIsLoggedOrPrinted) {
 TEST_F(EventCommands, TheEventTypeAsAStringResult) {
     std::vector<std::string> inside;
     ClickScript(0x01001000, [&](void*, const auto&) {
-        Run(Menus::Commands::Cmd_GetMenuEventType_Execute, PluginCore::Commands::kCommandInfo_GetMenuEventType, {});
+        Run(BoundExecute::Of(Menus::Commands::Bindings(), PluginCore::Commands::kCommandInfo_GetMenuEventType), PluginCore::Commands::kCommandInfo_GetMenuEventType, {});
         inside.push_back(HostSim::StringVar::Assigned().back());
         return std::optional<std::string>{};
     });
     ASSERT_EQ(Set({Text("OnClick"), Form(0x01001000), Number(1002)}), 1.0);
     Click(inventory, 1, bread);
     EXPECT_EQ(inside, (std::vector<std::string>{"OnClick"}));
-    Run(Menus::Commands::Cmd_GetMenuEventType_Execute, PluginCore::Commands::kCommandInfo_GetMenuEventType, {});
+    Run(BoundExecute::Of(Menus::Commands::Bindings(), PluginCore::Commands::kCommandInfo_GetMenuEventType), PluginCore::Commands::kCommandInfo_GetMenuEventType, {});
     EXPECT_EQ(HostSim::StringVar::Assigned().back(), "");
 }
 

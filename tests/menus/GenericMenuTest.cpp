@@ -19,6 +19,7 @@
 #include "model/TESForm.h"
 #include "patch/PatchTable.h"
 #include "support/LogCapture.h"
+#include "support/BoundExecute.h"
 
 extern "C" bool __cdecl HostFake_GenericMenu_Show(const char* path, int, int, int, int);
 
@@ -98,11 +99,11 @@ protected:
     double ShowMenu(const std::string& path, int closingID = 0, double preset = 7) {
         std::vector<Argument> args = {{Argument::Text, 0, path}};
         if (closingID) args.push_back({Argument::Number, static_cast<double>(closingID)});
-        return Run(Cmd::Cmd_ShowGenericMenu_Execute, PluginCore::Commands::kCommandInfo_ShowGenericMenu, args, nullptr,
+        return Run(BoundExecute::Of(Cmd::Bindings(), PluginCore::Commands::kCommandInfo_ShowGenericMenu), PluginCore::Commands::kCommandInfo_ShowGenericMenu, args, nullptr,
                    preset);
     }
     double Poll(TESForm* reference) {
-        return Run(Cmd::Cmd_GetGenericButtonPressed_Execute, PluginCore::Commands::kCommandInfo_GetGenericButtonPressed,
+        return Run(BoundExecute::Of(Cmd::Bindings(), PluginCore::Commands::kCommandInfo_GetGenericButtonPressed), PluginCore::Commands::kCommandInfo_GetGenericButtonPressed,
                    {}, reference, 7);
     }
     static Menu* Current() { return static_cast<Menu*>(HostSim::GenericMenu::Current()); }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "PortWiring.h"
 #include "console/MenuFeatureLines.h"
 #include "console/ScriptConsole.h"
 #include "extender/ArrayVar.h"
@@ -29,6 +30,7 @@ class Fixture : public HeapCheckedTest {
 protected:
     void SetUp() override {
         HeapCheckedTest::SetUp();
+        PluginCore::WirePorts();  // a training menu finds its skill forms as in the game
         HostSim::Console::SetEcho(false);
         HostSim::GameData::Reset();
         HostSim::ArrayVar::Reset();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "EventHandlers.h"
+#include "PortWiring.h"
 #include "extender/FunctionScripts.h"
 #include "fakes/Console.h"
 #include "fakes/RTTICast.h"
@@ -32,6 +33,7 @@ class Fixture : public TileTest::HostTreeTest {
 protected:
     void SetUp() override {
         HostTreeTest::SetUp();
+        PluginCore::WirePorts();  // the hooks offer every event to the tile systems, as in the game
         HostSim::Console::SetEcho(false);
         HostSim::Console::Clear();
         Scripts::ClearCalls();

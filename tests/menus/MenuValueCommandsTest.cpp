@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "MenuCommandRecords.h"
 #include "commands/Registration.h"
 #include "console/ScriptConsole.h"
 #include "extender/FakeExtender.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "MenuCommandFixture.h"
-#include "commands/CommandRecords.h"
+#include "MenuCommandRecords.h"
 #include "console/MenuFeatureLines.h"
 #include "console/ScriptConsole.h"
 #include "extender/StringVar.h"

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "SkillCommands.h"
-#include "commands/CommandRecords.h"
 #include "extender/ScriptData.h"
 #include "skills/XSkillFixture.h"
+#include "support/BoundExecute.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ TEST_F(SkillUseCounts, EveryIncrementCountReachesTheHostsUseUnchanged) {
                               -std::numeric_limits<double>::infinity(), 1e30, -2};
     for (double count : kCounts) {
         SCOPED_TRACE(count);
-        Run(Cmd::Cmd_IncrementPlayerSkillUseC_Execute, PluginCore::Commands::kCommandInfo_IncrementPlayerSkillUseC,
+        Run(BoundExecute::Of(Cmd::ProgressBindings(), PluginCore::Commands::kCommandInfo_IncrementPlayerSkillUseC), PluginCore::Commands::kCommandInfo_IncrementPlayerSkillUseC,
             count);
         const auto uses = Uses();
         ASSERT_EQ(uses.size(), 1u);
@@ -65,12 +65,12 @@ TEST_F(SkillUseCounts, APositiveTriggerCountReachesTheHostsUseAndNaNNothing) {
     Load(kSmithing);
     for (double count : {std::numeric_limits<double>::infinity(), 1e30}) {
         SCOPED_TRACE(count);
-        Run(Cmd::Cmd_TriggerPlayerSkillUseC_Execute, PluginCore::Commands::kCommandInfo_TriggerPlayerSkillUseC, count);
+        Run(BoundExecute::Of(Cmd::ProgressBindings(), PluginCore::Commands::kCommandInfo_TriggerPlayerSkillUseC), PluginCore::Commands::kCommandInfo_TriggerPlayerSkillUseC, count);
         const auto uses = Uses();
         ASSERT_EQ(uses.size(), 1u);
         EXPECT_EQ(uses[0].args, (std::vector<uint32_t>{0x01000800, 1, Bits(static_cast<float>(count))}));
     }
-    Run(Cmd::Cmd_TriggerPlayerSkillUseC_Execute, PluginCore::Commands::kCommandInfo_TriggerPlayerSkillUseC,
+    Run(BoundExecute::Of(Cmd::ProgressBindings(), PluginCore::Commands::kCommandInfo_TriggerPlayerSkillUseC), PluginCore::Commands::kCommandInfo_TriggerPlayerSkillUseC,
         std::numeric_limits<double>::quiet_NaN());
     EXPECT_TRUE(Uses().empty());
     EXPECT_TRUE(Sim::CallsOf("Reference::SetActorValue").empty());

@@ -18,7 +18,7 @@
 #include "SkillProgress.h"
 #include "SkillReferences.h"
 #include "XSkillHooks.h"
-#include "commands/CommandRecords.h"
+#include "XSkillCommandRecords.h"
 #include "extender/CommandTable.h"
 #include "fakes/SkillHost.h"
 #include "fakes/SkillRecords.h"

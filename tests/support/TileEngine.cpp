@@ -1,4 +1,5 @@
 #include "foundation/TileTestSupport.h"
+#include "PortWiring.h"
 #include "TilesInit.h"
 #include "commands/Registration.h"
 #include "extender/FakeExtender.h"
@@ -9,6 +10,7 @@ namespace TileTest {
 void InstallTileEngine() {
     static bool installed = false;
     if (installed) return;
+    PluginCore::WirePorts();  // the tile systems reach the menus' hooks, and the hooks them, as in the game
     ZEL::Tiles::Hooks::Initialize();
     installed = true;
 }

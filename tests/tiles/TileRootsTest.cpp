@@ -14,6 +14,7 @@
 #include "model/Menu.h"
 #include "model/TileAction.h"
 #include "support/ConsoleCommands.h"
+#include "support/BoundExecute.h"
 #include "support/ExtenderMap.h"
 #include "TileCommands.h"
 
@@ -34,9 +35,9 @@ protected:
         // The fade's mode word lies in the record's extra bytes, which the engine's rows give it.
         TileTest::InstallTileEngine();
         HostSim::Console::SetEcho(false);
-        ConsoleCommands::Register({{&kCommandInfo_tile_GetFloat, Cmd_tile_GetFloat_Execute, 0},
-                                   {&kCommandInfo_tile_GetName, Cmd_tile_GetName_Execute, 2},
-                                   {&kCommandInfo_tile_FadeFloat, Cmd_tile_FadeFloat_Execute, 0}});
+        ConsoleCommands::Register({{&kCommandInfo_tile_GetFloat, BoundExecute::Of(ZEL::Tiles::Commands::Bindings(), kCommandInfo_tile_GetFloat), 0},
+                                   {&kCommandInfo_tile_GetName, BoundExecute::Of(ZEL::Tiles::Commands::Bindings(), kCommandInfo_tile_GetName), 2},
+                                   {&kCommandInfo_tile_FadeFloat, BoundExecute::Of(ZEL::Tiles::Commands::Bindings(), kCommandInfo_tile_FadeFloat), 0}});
         hudRoot = Make(nullptr, "HUDMainMenu", 905);
         hud = HostSim::UI::MakeMenu<Menu>(1004, hudRoot);
         HostSim::UI::OpenMenu(hud);

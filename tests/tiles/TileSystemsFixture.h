@@ -6,7 +6,6 @@
 
 #include <vector>
 
-#include "MenuEventType.h"
 #include "MenuInfo.h"
 #include "TileSysManager.h"
 #include "fakes/TileLayout.h"
