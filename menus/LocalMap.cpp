@@ -60,6 +60,9 @@ bool UpdateInTile(Tile* tile, int32_t mode) {
 // site, the next nine from the second, as a redraw over a window of side 3 makes.
 extern "C" {
 uint32_t LocalMapGridHook_Counter = 0;
+// Where the host goes on after each site's fetch.
+__attribute__((used)) extern const uint32_t LocalMapGridHook_FirstNext = Host::MapMenu::GridEntryFirstNext;
+__attribute__((used)) extern const uint32_t LocalMapGridHook_SecondNext = Host::MapMenu::GridEntrySecondNext;
 }
 
 // The entry the stub answers: the centred n-by-n window of a grid of the given
@@ -92,11 +95,11 @@ asm(R"(
     .globl _LocalMapGridHook
 _LocalMapGridHook:
     push edx
-    mov edx, 0x5B85F1
+    mov edx, dword ptr [_LocalMapGridHook_SecondNext]
     inc dword ptr [_LocalMapGridHook_Counter]
     cmp dword ptr [_LocalMapGridHook_Counter], 9
     ja 1f
-    mov edx, 0x5B7887
+    mov edx, dword ptr [_LocalMapGridHook_FirstNext]
 1:  cmp dword ptr [_LocalMapGridHook_Counter], 18
     jne 2f
     mov dword ptr [_LocalMapGridHook_Counter], 0

@@ -6,15 +6,13 @@
 #include "model/TextEditBox.h"
 #include "model/TextEditMenu.h"
 #include "model/UIMessage.h"
+#include "patch/RowHelpers.h"
 
 namespace ZEL::Menus::Hooks {
 namespace {
 
-template <typename T>
-T* Reg(uint32_t value) {
-    return reinterpret_cast<T*>(static_cast<uintptr_t>(value));
-}
-uint32_t Word(const void* pointer) { return reinterpret_cast<uint32_t>(pointer); }
+using Patch::Reg;
+using Patch::Word;
 
 // Where the message code keeps the duration asked for and the word it loads next.
 constexpr size_t kRequestedDuration = 0x1C / 4, kMessageWord = 0x20 / 4;

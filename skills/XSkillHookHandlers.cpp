@@ -8,15 +8,13 @@
 #include "StatsMenu.h"
 #include "model/TESObjectBOOK.h"
 #include "model/TESSkill.h"
+#include "patch/RowHelpers.h"
 
 namespace ZEL::XSkills::Hooks {
 namespace {
 
-template <typename T>
-T* Reg(uint32_t value) {
-    return reinterpret_cast<T*>(static_cast<uintptr_t>(value));
-}
-uint32_t Word(const void* pointer) { return reinterpret_cast<uint32_t>(pointer); }
+using Patch::Reg;
+using Patch::Word;
 
 constexpr uint32_t kCarry = 0x001, kParity = 0x004, kAdjust = 0x010, kZero = 0x040, kSign = 0x080,
                    kOverflow = 0x800;

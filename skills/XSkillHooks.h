@@ -7,11 +7,11 @@
 
 namespace ZEL::XSkills::Hooks {
 
-// The 49 rows in their order.
+// The 49 rows in their order of writing (the editor-ID rows among them).
 std::span<const Patch::Row> Rows();
 // Adds the rows to write to a table (the editor-ID rows only with bUseEditorIDs
 // on), checked and made ready; Install writes what it added, no result, no lines,
-// and once row 6 is in, the trainer's getter is taken to answer actor values.
+// and once the trainer getter's row is in, the trainer's getter is taken to answer actor values.
 Patch::Table::Part Prepare(Patch::Table& table);
 void Install(Patch::Table& table, Patch::Table::Part rows);
 
