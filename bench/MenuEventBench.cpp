@@ -28,7 +28,7 @@ void* ClickableMenu(uint32_t type, void*& tile) {
     void* menu = HostSim::UI::MakeMenu(type, root);
     HostSim::UI::OpenMenu(menu);
     tile = HostSim::Tiles::MakeTile(root, TileType::First, "item");
-    HostSim::Tiles::SetValue(tile, TileTrait::Trait4008, 1.0f);
+    HostSim::Tiles::SetValue(tile, TileTrait::ClickID, 1.0f);
     return menu;
 }
 

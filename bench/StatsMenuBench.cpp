@@ -1,6 +1,7 @@
 // Cost of the stats menu's list with extra skills, in one run: the host's refresh
 // (0x5DA6E0: one line, then the list) of its own 21 items before the component
-// starts, against the same refresh once it is in, where rows 45 and 46 lead to
+// starts, against the same refresh once it is in, where the line's refresh (0x5DA6F4) and
+// the list's (0x5DA79D) lead to
 // UpdateSkillItem and UpdateSkillsList over 81 items (21 built-in, 60 extra); and
 // again with both layout patches undone before each refresh, so that each refresh
 // writes, parses and deletes the temporary file twice.
@@ -133,7 +134,7 @@ int main() {
     DeleteFileA(kMenuFile);
 
     Measure("stats refresh 0x5DA6E0, host's 21 items, unpatched", before, "us/refresh");
-    Measure("stats refresh, rows 45 and 46, 81 items", after, "us/refresh");
+    Measure("stats refresh through UpdateSkillItem and UpdateSkillsList, 81 items", after, "us/refresh");
     Measure("stats refresh, 81 items / host's 21", after / before, "x");
     Measure("stats refresh, 81 items, both patches again each time", patching, "us/refresh");
     Measure("stats refresh, patching / not patching", patching / after, "x");

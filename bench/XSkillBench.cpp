@@ -2,7 +2,7 @@
 // the three host functions that take an actor value) called with a dynamic code
 // and with a built-in value before the component starts and after it (its
 // short-code hook converts the argument first); the skill form of a value at
-// row 23's site inside the player's use of a skill, the host's own lookup before
+// the use's second lookup of the form (0x668C4A) inside the player's use of a skill, the host's own lookup before
 // and the component's after; the player's whole use of a skill through its slot
 // +0x39C and Player::GetSkillProgress (0x65FCA0), for a built-in skill before and
 // after and for an extra skill; and the scans of the short-code table for a value
@@ -34,7 +34,7 @@ namespace Sim = HostSim::GameData;
 void Measure(const char* what, double value, const char* unit) { std::printf("%s\t%.2f\t%s\n", what, value, unit); }
 
 constexpr uint32_t kTakesActorValue = 0x65CB00;
-// Scratch code of the image: enters the player's use of a skill at row 23's site
+// Scratch code of the image: enters the player's use of a skill at its second form lookup
 // with the frame the host has there (EBX the value, ESI the player).
 constexpr uint32_t kEntry = 0x405000;
 constexpr uint32_t kSkillFormSite = 0x668C4A;
@@ -67,8 +67,8 @@ double TakesActorValueNs(uint32_t value) {
     return BenchTimer::NsPerCall(kCalls, [&] { g_sink = function(object, value); });
 }
 
-// The rest of the use from row 23's site on, with a use index of no use value (nothing gained).
-double SkillFormAtRow23Ns(uint32_t value) {
+// The rest of the use from its second form lookup on, with a use index of no use value (nothing gained).
+double SkillFormAtSecondLookupNs(uint32_t value) {
     auto entry = reinterpret_cast<void(__stdcall*)(uint32_t, uint32_t, float)>(kEntry);
     return BenchTimer::NsPerCall(kCalls, [&] {
         entry(value, 7, 0.0f);
@@ -110,7 +110,7 @@ int main() {
 
     const double codeBefore = TakesActorValueNs(0x60);
     const double builtinBefore = TakesActorValueNs(14);
-    const double formBefore = SkillFormAtRow23Ns(14);
+    const double formBefore = SkillFormAtSecondLookupNs(14);
     HostSim::SkillUse::SetLinear({1e30f, 0.0f, 1.0f, 1.0f});  // a requirement no use reaches
     Sim::Player().requiredExperience[2] = 1e30f;
     const double useBefore = SkillUseNs(14);
@@ -135,8 +135,8 @@ int main() {
 
     const double codeAfter = TakesActorValueNs(0x60);
     const double builtinAfter = TakesActorValueNs(14);
-    const double formBuiltinAfter = SkillFormAtRow23Ns(14);
-    const double formCodeAfter = SkillFormAtRow23Ns(0x60);
+    const double formBuiltinAfter = SkillFormAtSecondLookupNs(14);
+    const double formCodeAfter = SkillFormAtSecondLookupNs(0x60);
     reinterpret_cast<void(__thiscall*)(void*, uint32_t)>(0x663C50)(&Sim::Player(), 0x60);  // its requirement
     const double useBuiltinAfter = SkillUseNs(14);
     const double useExtraAfter = SkillUseNs(0x60);
@@ -159,10 +159,10 @@ int main() {
     Measure("host 0x65CB00, a built-in value, before the hooks", builtinBefore, "ns/call");
     Measure("host 0x65CB00, a built-in value, after", builtinAfter, "ns/call");
     Measure("host 0x65CB00, a built-in value, after / before", builtinAfter / builtinBefore, "x");
-    Measure("skill form at row 23, the host's lookup (built-in value)", formBefore, "ns/call");
-    Measure("skill form at row 23, GetSkillForm, built-in value", formBuiltinAfter, "ns/call");
-    Measure("skill form at row 23, GetSkillForm, a code", formCodeAfter, "ns/call");
-    Measure("skill form at row 23, after / before (built-in value)", formBuiltinAfter / formBefore, "x");
+    Measure("skill form at 0x668C4A, the host's lookup (built-in value)", formBefore, "ns/call");
+    Measure("skill form at 0x668C4A, GetSkillForm, built-in value", formBuiltinAfter, "ns/call");
+    Measure("skill form at 0x668C4A, GetSkillForm, a code", formCodeAfter, "ns/call");
+    Measure("skill form at 0x668C4A, after / before (built-in value)", formBuiltinAfter / formBefore, "x");
     Measure("skill use via +0x39C, built-in, unpatched", useBefore, "ns/call");
     Measure("skill use via +0x39C, built-in, patched", useBuiltinAfter, "ns/call");
     Measure("skill use via +0x39C, extra skill (a code)", useExtraAfter, "ns/call");
@@ -179,7 +179,7 @@ int main() {
     Measure("ActorValueToShortCode, no entry holds it, every code", scanAll, "ns/call");
     std::printf("note: after the hooks a call of 0x65CB00 runs the stub (flags and registers saved, the displaced "
                 "instructions replayed) around ShortCodeToActorValue, a range test and one table read; the stub "
-                "dominates. Row 23's path includes the rest of the host's use of the skill (its record of the "
+                "dominates. The 0x668C4A path includes the rest of the host's use of the skill (its record of the "
                 "form) in every row; GetSkillForm resolves a code through the table, then one map lookup. A skill "
                 "use crosses eight patched sites (two skill-form lookups, three experience reads, a write, the "
                 "requirement read, the player-byte test), each a stub that saves the registers (and the x87 state at the reads) around a "

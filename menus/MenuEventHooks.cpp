@@ -84,7 +84,7 @@ uint32_t OnMenuEvent(MenuEventType event, MenuInfo* info, void* params) {
         // A click on a tile without trait 4008 does not reach the host; one without a tile does.
         if (event == OnClick && words) {
             auto* tile = reinterpret_cast<Tile*>(words[1]);
-            if (tile && !tile->GetValue(TileTrait::Trait4008)) next = 0;
+            if (tile && !tile->GetValue(TileTrait::ClickID)) next = 0;
         }
         info->nextHandler = next;
     }

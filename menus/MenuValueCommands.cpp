@@ -69,11 +69,11 @@ Tile* RootOf(Operation op, int32_t number) {
     UIManager* ui = UIManager::GetSingleton();
     if (IsChild(op)) {
         if (Tile* open = OpenMenuRoot(number)) return open;
-        return number == kMenuUsingFallback && ui ? ui->closedMenu1006Tile : nullptr;
+        return number == kMenuUsingFallback && ui ? ui->hudReticleTile : nullptr;
     }
     if (!ui) return nullptr;
     if (IsActive(op)) return ui->activeTileAlt ? ui->activeTileAlt : ui->activeTile;
-    return number == kMenuUsingFallback ? ui->closedMenu1006Tile : ui->stringsTile;
+    return number == kMenuUsingFallback ? ui->hudReticleTile : ui->stringsTile;
 }
 
 // A child named `name` in any letter case, or any child for a name that begins

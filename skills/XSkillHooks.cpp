@@ -223,8 +223,8 @@ const Row kAfterEditorIDs[] = {
 };
 static_assert(std::size(kBeforeEditorIDs) + std::size(kEditorIDs) + std::size(kAfterEditorIDs) == 49);
 
-// The trainer's getter, in the first table: once it answers actor values, its
-// callers read all of EAX.
+// The trainer's getter, Host::TESAIForm::GetTrainingSkill, in the first table:
+// once it answers actor values, its callers read all of EAX.
 constexpr size_t kTrainingSkillRow = 5;
 static_assert(std::size(kBeforeEditorIDs) > kTrainingSkillRow);
 
@@ -249,8 +249,8 @@ Patch::Table::Part Prepare(Patch::Table& table) {
     return {before.first, last.first + last.count - before.first};
 }
 
-// The trainer's getter goes in on its own, in its place among the others, so
-// that it is known to answer actor values only once its row is written.
+// The trainer's getter's row goes in on its own, in its place among the others, so
+// that the getter is known to answer actor values only once its row is written.
 void Install(Patch::Table& table, Patch::Table::Part rows) {
     table.Write({rows.first, kTrainingSkillRow});
     const bool written = !table.Refused() && table.Write({rows.first + kTrainingSkillRow, 1}) == 0;

@@ -11,7 +11,8 @@ namespace ZEL::XSkills::Hooks {
 std::span<const Patch::Row> Rows();
 // Adds the rows to write to a table (the editor-ID rows only with bUseEditorIDs
 // on), checked and made ready; Install writes what it added, no result, no lines,
-// and once the trainer getter's row is in, the trainer's getter is taken to answer actor values.
+// and once the row of the trainer's getter (Host::TESAIForm::GetTrainingSkill) is in,
+// that getter is taken to answer actor values.
 Patch::Table::Part Prepare(Patch::Table& table);
 void Install(Patch::Table& table, Patch::Table::Part rows);
 

@@ -23,7 +23,7 @@ Tile* TileRootByCode(int32_t rootCode) {
     UIManager* ui = UIManager::GetSingleton();
     if (rootCode >= static_cast<int32_t>(MenuType::First) && rootCode <= static_cast<int32_t>(MenuType::Last)) {
         if (Menu* menu = Menu::GetByType(static_cast<uint32_t>(rootCode))) return menu->tile;
-        return rootCode == kMenuUsingFallback && ui ? ui->closedMenu1006Tile : nullptr;
+        return rootCode == kMenuUsingFallback && ui ? ui->hudReticleTile : nullptr;
     }
     if (rootCode == kStringsTile) return ui ? ui->stringsTile : nullptr;
     if (rootCode == kActiveTile) return ui ? (ui->activeTileAlt ? ui->activeTileAlt : ui->activeTile) : nullptr;

@@ -6,43 +6,47 @@
 namespace ZEL::Tiles::Hooks {
 using Patch::HookContext;
 
-// Site 3: the extra names, after the host's own.
+// The end of the host's registration of its XML names (0x58B039): the extra names after its own.
 void RunLoadExtraTileTraits(HookContext& context);
-// Site 6: the item about to be applied (ESI) to the tile (EBP).
+// Inside the host's application of a template's items (0x58CF66): the item about to be applied (ESI) to the tile (EBP).
 void ApplyEntityValueAtSite(HookContext& context);
-// Site 7: the end of applying a template's items.
+// The end of applying a template's items (0x58D1AC).
 void OnTemplateValuesApplied(HookContext& context);
-// Site 15: the dying tile in EBP.
+// The tile's destructor (0x58DA77): the dying tile in EBP.
 void OnTileDestroyed(HookContext& context);
 // The reference switch: the owning tile in ESI, the argument text at ESP+0x0C; the tile goes to EBX.
 void ResolveStringsReference(HookContext& context);
 void ResolveActiveReference(HookContext& context);
 void ResolveParentReference(HookContext& context);
-// Site 31: the new active tile in EBX.
+// The host's make-active routine (0x58251B): the new active tile in EBX.
 void OnActiveTileChanged(HookContext& context);
-// Site 34: the value in ESI, the new text in the host's local string at ESP+0x14.
+// Tile::Value::SetString (Host::TileValue::SetString, at 0x58CA9F): the value in ESI, the new text in the
+// host's local string at ESP+0x14.
 void OnValueSetString(HookContext& context);
 
 }  // namespace ZEL::Tiles::Hooks
 
-// The string operators' sites inside the host's value update (0x58BEE0), where
-// the value is at ESP+0x50.
+// The string operators' sites inside the host's value update (Host::TileValue::Update,
+// 0x58BEE0), where the value is at ESP+0x50.
 namespace ZEL::Tiles::Hooks {
-// Site 21: the evaluation starts (EBX the result slot, ESP+0x34 the group list, ESP+0x1C the operand number).
+// The evaluation starts (0x58BF92; EBX the result slot, ESP+0x34 the group list, ESP+0x1C the operand number).
 void BeginValueEvaluationAtSite(HookContext& context);
-// Site 24: the node in EDX; its code as 16 bits into EBP, its number onto the x87 stack.
+// The next node's code loaded (0x58BFBC): the node in EDX; its code as 16 bits into EBP, its number onto
+// the x87 stack.
 void LoadOperatorCode(HookContext& context);
-// Sites 17 and 18: a group starts, a group ends.
+// A group starts (0x58C04C), a group ends (0x58C01A).
 void PushOperatorGroup(HookContext& context);
 void PopOperatorGroup(HookContext& context);
-// Site 16: the opcode at ESP+0x14, the node at ESP+0x28, the source value at ESP+0x44.
+// An operator applied (0x58C33E): the opcode at ESP+0x14, the node at ESP+0x28, the source value at ESP+0x44.
 void EvaluateStringOperatorAtSite(HookContext& context);
-// Sites 19 and 20: the number compared on top of the x87 stack, the new one below it.
+// An operator's number stored, the arithmetic ones' (0x58C798) and the others' (0x58C7BA): the number
+// compared on top of the x87 stack, the new one below it.
 void StoreNumericResultAtSite(HookContext& context);
-// Site 22: the evaluation ends.
+// The evaluation ends (0x58C85F).
 void FinishValueUpdateAtSite(HookContext& context);
-// Site 23: the tile in EBP, the trait in EBX, the template item in ESI.
+// A template item's operator added to its tile's value (0x58D0F8): the tile in EBP, the trait in EBX, the
+// template item in ESI.
 void AddItemOperatorAtSite(HookContext& context);
-// Site 25: the node in EAX, EDI the word written over it.
+// An operator node freed (0x589C27): the node in EAX, EDI the word written over it.
 void FreeOperator(HookContext& context);
 }  // namespace ZEL::Tiles::Hooks

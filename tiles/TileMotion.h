@@ -34,11 +34,13 @@ struct PivotPoint {
 };
 PivotPoint PivotOf(float pivot, float width, float height);
 
-// The sites: 33 (tile in ECX, trait in ESI), 32 (tile in ESI), 2 (the record in ESI).
+// The sites: a trait changed (0x58B2FC: tile in ECX, trait in ESI), a tile's update
+// before drawing (0x58E89F: tile in ESI), an action's clock (Host::TileAction::ClockLoad:
+// the record in ESI).
 void OnTraitChangedAtSite(Patch::HookContext& context);
 void ApplyPendingRotationAtSite(Patch::HookContext& context);
 void AdvanceActionClock(Patch::HookContext& context);
-// Site 1 spans the host's push of the size and its call of the heap: this stub
+// Host::TileAction::AllocateRecord spans the host's push of the size and its call of the heap: this stub
 // takes both, leaving the record (or null) in EAX and the size pushed.
 void AllocActionRecordStub();
 

@@ -25,7 +25,9 @@ Manager g_manager;
 
 void Subscribe(MenuEventType event, Tile* tile) { Menus::Hooks::InstallEventHookForMenu(event, tile->GetMenu()); }
 
-// CreateSys's steps 2..4, also for the tiles a request reaches.
+// A kind's system made on the tile: its menu's events subscribed, the text-edit kind
+// only on a text tile, the tile's flag bit set and the system kept; also for the tiles a
+// request reaches.
 bool MakeSystem(Tile* tile, uint32_t kind) {
     if (!tile || kind < kFirstRequest || kind > kLastRequest) return false;
     TileSys* sys = nullptr;
@@ -98,7 +100,7 @@ bool SysFilter::Matches(const TileSys* sys) const {
         if (!menu && (!ofTile || ofTile->menuType != menuType)) return false;
     }
     if ((flags & Visible) && !Tile::IsVisible(own)) return false;
-    if ((flags & Passes4041) && !(own && own->PassesTrait4041())) return false;
+    if ((flags & PassesTarget) && !(own && own->PassesTrait4041())) return false;
     if ((flags & Active) && !sys->active) return false;
     return true;
 }
@@ -122,7 +124,7 @@ bool ValueSys::ConvertValueSys() {
         Tile::Value::Operator* node = record->node;
         if (!node) break;
         Tile::Value* owner = node->GetOwnerValue();
-        if (owner && owner->traitID == TileTrait::Trait4008 && owner->owner) MakeSystem(owner->owner, requestedKind);
+        if (owner && owner->traitID == TileTrait::ClickID && owner->owner) MakeSystem(owner->owner, requestedKind);
     }
     return true;
 }
@@ -167,7 +169,7 @@ bool HandleEvent(Menus::MenuEventType event, Menus::MenuInfo* info, const uint32
         }
         case Menus::OnScroll: {
             filter.kind = Scroll;
-            filter.flags = SysFilter::Visible | SysFilter::Passes4041;
+            filter.flags = SysFilter::Visible | SysFilter::PassesTarget;
             auto* sys = static_cast<ScrollSys*>(FirstMatch(filter));
             return sys && (sys->OnScroll(), true);
         }

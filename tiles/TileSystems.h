@@ -72,7 +72,7 @@ struct ValueSys : TileSys {
 
 // Picks systems: kind 0, a null tile, a null menu match any.
 struct SysFilter {
-    enum : uint32_t { ChildOfTile = 0x01, Visible = 0x02, Passes4041 = 0x04, Active = 0x08 };
+    enum : uint32_t { ChildOfTile = 0x01, Visible = 0x02, PassesTarget = 0x04, Active = 0x08 };
     uint32_t kind = 0;
     Tile* tile = nullptr;
     Menu* menu = nullptr;

@@ -9,12 +9,12 @@
 namespace TileTrait {
 constexpr uint32_t Visible = 4001;  // exactly 1.0 hides the tile and its subtree
 constexpr uint32_t Locus = 4006;    // 2.0: the tile takes part in locus sums and receives locus values
-constexpr uint32_t Trait4008 = 4008;  // a click reaches the host's menu only on a tile with it; its entity makes a tile system
+constexpr uint32_t ClickID = 4008;  // a tile's click id: a click reaches the host's menu only on a tile with it; its entity makes a tile system
 constexpr uint32_t Depth = 4011;
 constexpr uint32_t Y = 4012;
 constexpr uint32_t X = 4013;
 constexpr uint32_t User0 = 4014;      // user0..user8: 4014..4022
-constexpr uint32_t Trait4041 = 4041;  // exactly 1.0 fails PassesTrait4041
+constexpr uint32_t Target = 4041;   // "target" in the host's XML; exactly 1.0 fails PassesTrait4041
 constexpr uint32_t Height = 4042;
 constexpr uint32_t Width = 4043;
 constexpr uint32_t String = 4062;    // the text of a text tile

@@ -138,7 +138,7 @@ bool Tile::IsVisible(Tile* tile) {
     return true;
 }
 
-bool Tile::PassesTrait4041() { return GetFloat(TileTrait::Trait4041) != 1.0f; }
+bool Tile::PassesTrait4041() { return GetFloat(TileTrait::Target) != 1.0f; }
 
 bool Tile::FindFocusedAncestor(Tile** out) {
     for (Tile* tile = this; tile && tile->parent; tile = tile->parent) {

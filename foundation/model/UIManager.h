@@ -36,7 +36,7 @@ public:
     Tile* menuRoot;             // +0x68 trait 6001: the type of the top menu
     Tile* stringsTile;          // +0x6C
     uint8_t unk70[0x10];
-    Tile* closedMenu1006Tile;   // +0x80
+    Tile* hudReticleTile;       // +0x80 the HUD reticle menu's (1006) tile, kept while that menu is closed
     uint32_t unk84;
     Tile* activeTile;           // +0x88
     uint8_t unk8C[0x0C];
@@ -57,7 +57,7 @@ static_assert(offsetof(UIManager, cursorY) == 0x28);
 static_assert(offsetof(UIManager, wheelDelta) == 0x38);
 static_assert(offsetof(UIManager, menuRoot) == 0x68);
 static_assert(offsetof(UIManager, stringsTile) == 0x6C);
-static_assert(offsetof(UIManager, closedMenu1006Tile) == 0x80);
+static_assert(offsetof(UIManager, hudReticleTile) == 0x80);
 static_assert(offsetof(UIManager, activeTile) == 0x88);
 static_assert(offsetof(UIManager, activeTileAlt) == 0x98);
 static_assert(offsetof(UIManager, activeMenu) == 0x9C);

@@ -10,8 +10,6 @@
 #include "fakes/SkillUse.h"
 #include "host/GameDataConstants.h"
 
-extern "C" void* __cdecl HostFake_TESForm_LookupByID(uint32_t formID);
-
 namespace HostSim::ProgressLines {
 namespace {
 
@@ -29,10 +27,11 @@ bool Float(const std::string& word, float& out) {
     out = std::strtof(word.c_str(), &end);
     return !word.empty() && !*end;
 }
+// A loaded form by "#ID", looked up without a line in the host's journal.
 Layout::Form* FormOf(const std::string& word) {
     uint32_t id = 0;
     if (word.size() < 2 || word[0] != '#' || !Number("0x" + word.substr(1), id)) return nullptr;
-    return static_cast<Layout::Form*>(HostFake_TESForm_LookupByID(id));
+    return GameData::LoadedForm(id);
 }
 
 void Error(const char* usage) { std::printf("[console error] %s\n", usage); }
@@ -86,6 +85,27 @@ void ShowSkill(const std::vector<std::string>& w) {
     if (actorValue >= ActorValueCode::FirstSkill && actorValue <= ActorValueCode::LastSkill)
         std::printf(", advances %d", player->advances[actorValue - ActorValueCode::FirstSkill]);
     std::printf("; the player's major advances %d\n", player->majorAdvances);
+}
+
+// The fields the skill commands change, as they stand in the host's memory: a
+// skill form's, a book's skill byte, an NPC's services and training skill byte.
+void ShowForm(const std::vector<std::string>& w) {
+    Layout::Form* form = w.size() == 2 ? FormOf(w[1]) : nullptr;
+    if (!form) return Error("@form #FORMID (a loaded form)");
+    if (form->type == FormType::Skill) {
+        const auto* skill = reinterpret_cast<const Layout::Skill*>(form);
+        std::printf("[host] skill form %08X: actor value %X, attribute %u, specialization %u, use values %g %g\n",
+                    form->id, skill->actorValue, skill->attribute, skill->specialization, skill->useValues[0],
+                    skill->useValues[1]);
+    } else if (form->type == FormType::Book) {
+        std::printf("[host] book %08X: skill byte %02X\n", form->id, reinterpret_cast<const Layout::Book*>(form)->skill);
+    } else if (form->type == FormType::NPC) {
+        const Layout::AIForm& ai = reinterpret_cast<const Layout::NPC*>(form)->ai;
+        std::printf("[host] NPC %08X: services %08X, training skill byte %02X up to %u\n", form->id, ai.services,
+                    ai.trainingSkill, ai.trainingLevel);
+    } else {
+        std::printf("[host] form %08X of type %02X: no skill form, book or NPC\n", form->id, form->type);
+    }
 }
 
 void Requirement(const std::vector<std::string>& w) {
@@ -154,6 +174,7 @@ bool Run(const std::vector<std::string>& words) {
     else if (name == "@readbook") ReadOrTrain(words, true);
     else if (name == "@train") ReadOrTrain(words, false);
     else if (name == "@skill") ShowSkill(words);
+    else if (name == "@form") ShowForm(words);
     else if (name == "@requirement") Requirement(words);
     else if (name == "@cosave") ShowRecords(words);
     else if (name == "@addrecord") AddRecord(words);

@@ -8,6 +8,9 @@
 //   @skill AV                  the skill's level, current and required experience and
 //                              progress as the host reads them, its advances in the
 //                              player's array (built-in skills), the player's +0x184
+//   @form #ID                  a skill form's actor value, governing attribute,
+//                              specialization and use values, a book's skill byte, an
+//                              NPC's services and training skill byte, raw as the host keeps them
 //   @requirement [BASE PERLEVEL MAJOR MATCH]   the requirement of a level (0x548030):
 //                              BASE + PERLEVEL x level, times MAJOR, times MATCH
 //   @cosave SAVE               the records a saved game holds for the plugins, with their bytes

@@ -32,9 +32,10 @@ namespace {
 
 using Tiles::Layout::ListNode;
 using Tiles::Layout::Tile;
+using Words = std::vector<std::string>;
 
 // Words separated by blanks; "quoted text" is one word.
-std::vector<std::string> Words(const std::string& line) {
+std::vector<std::string> SplitWords(const std::string& line) {
     std::vector<std::string> words;
     for (size_t i = 0; i < line.size();) {
         if (std::isspace(static_cast<unsigned char>(line[i]))) {
@@ -197,7 +198,7 @@ void DeliverEvent(const EventLine& event, const std::vector<std::string>& words)
             Number(values[1], args[0]);
         } else if (event.slot == kClickSlot && tile) {
             // As the host's input does: a click passes the tile's click id (trait 4008).
-            if (auto* id = static_cast<const Tiles::Layout::Value*>(Tiles::FindValue(tile, TileTrait::Trait4008)))
+            if (auto* id = static_cast<const Tiles::Layout::Value*>(Tiles::FindValue(tile, TileTrait::ClickID)))
                 args[0] = static_cast<uint32_t>(static_cast<int32_t>(id->number));
         }
     } else {
@@ -221,30 +222,98 @@ void DeliverEvent(const EventLine& event, const std::vector<std::string>& words)
     std::fflush(stdout);
 }
 
-}  // namespace
+// A group's lines, each run by its group's own Run.
+template <bool (*GroupRun)(const Words&)>
+bool Group(const Words& words, std::istream*) {
+    return GroupRun(words);
+}
 
-bool Run(const std::string& line, std::istream* more) {
-    const std::vector<std::string> words = Words(line);
-    if (words.empty() || words[0].empty() || words[0][0] != '@') return false;
-    std::printf("> %s\n", line.c_str());
-    if (words[0] == "@script") return DefineScript(words, more);
-    if (InputLines::Run(words)) return true;
+bool Event(const Words& words, std::istream*) {
     for (const EventLine& event : kEventLines) {
         if (words[0] != event.name) continue;
         DeliverEvent(event, words);
         return true;
     }
-    if (HostLines::Run(words)) return true;
-    if (ActiveTileLines::Run(words)) return true;
-    if (GenericMenuLines::Run(words)) return true;
-    if (MenuFixLines::Run(words)) return true;
-    if (MenuFeatureLines::Run(words)) return true;
-    if (FrameLines::Run(words)) return true;
-    if (StringsLines::Run(words)) return true;
-    if (TrainingLines::Run(words)) return true;
-    if (ProgressLines::Run(words)) return true;
-    if (LocalMapLines::Run(words)) return true;
-    if (StatsMenuLines::Run(words)) return true;
+    return false;
+}
+
+bool Script(const Words& words, std::istream* more) { return DefineScript(words, more); }
+
+// Every simulator line by name, and what runs it (`more`: where a script's body is
+// read from). A name ending in '*' takes every line that begins with the rest.
+// Each name stands once: a line's group is where its usage and answers are.
+struct Line {
+    const char* name;
+    bool (*run)(const Words& words, std::istream* more);
+};
+const Line kLines[] = {
+    {"@script", Script},
+    // console/InputLines.h
+    {"@wheel", Group<InputLines::Run>},
+    // the events through the host's caller of the menu's slot (above)
+    {"@click", Event}, {"@mouseover", Event}, {"@drag", Event}, {"@scroll", Event}, {"@update", Event},
+    {"@key", Event},
+    // console/HostLines.h
+    {"@ref", Group<HostLines::Run>}, {"@openmenu", Group<HostLines::Run>}, {"@bytes", Group<HostLines::Run>},
+    {"@dword", Group<HostLines::Run>},
+    // console/ActiveTileLines.h
+    {"@closemenu", Group<ActiveTileLines::Run>}, {"@activetile", Group<ActiveTileLines::Run>},
+    // console/GenericMenuLines.h
+    {"@genericmenu", Group<GenericMenuLines::Run>},
+    // console/MenuFixLines.h
+    {"@request", Group<MenuFixLines::Run>}, {"@show", Group<MenuFixLines::Run>}, {"@tab", Group<MenuFixLines::Run>},
+    {"@closetop", Group<MenuFixLines::Run>}, {"@selfopen", Group<MenuFixLines::Run>},
+    {"@selfclose", Group<MenuFixLines::Run>}, {"@activate", Group<MenuFixLines::Run>},
+    {"@reload", Group<MenuFixLines::Run>}, {"@destroy", Group<MenuFixLines::Run>}, {"@hide", Group<MenuFixLines::Run>},
+    {"@leavemenus", Group<MenuFixLines::Run>}, {"@menus", Group<MenuFixLines::Run>},
+    {"@playerbusy", Group<MenuFixLines::Run>}, {"@message", Group<MenuFixLines::Run>},
+    {"@defaultduration", Group<MenuFixLines::Run>}, {"@ranks", Group<MenuFixLines::Run>},
+    {"@texture", Group<MenuFixLines::Run>}, {"@effects", Group<MenuFixLines::Run>},
+    {"@controls", Group<MenuFixLines::Run>}, {"@bindkey", Group<MenuFixLines::Run>}, {"@items", Group<MenuFixLines::Run>},
+    {"@fits", Group<MenuFixLines::Run>}, {"@type", Group<MenuFixLines::Run>}, {"@box", Group<MenuFixLines::Run>},
+    {"@textedit-done", Group<MenuFixLines::Run>}, {"@guard", Group<MenuFixLines::Run>},
+    {"@forwardclick", Group<MenuFixLines::Run>},
+    // console/MenuFeatureLines.h
+    {"@menumode", Group<MenuFeatureLines::Run>}, {"@cursor", Group<MenuFeatureLines::Run>},
+    {"@popup", Group<MenuFeatureLines::Run>}, {"@mapmenu", Group<MenuFeatureLines::Run>},
+    {"@preset", Group<MenuFeatureLines::Run>},
+    // console/FrameLines.h
+    {"@frame", Group<FrameLines::Run>}, {"@paused", Group<FrameLines::Run>}, {"@rotator", Group<FrameLines::Run>},
+    // console/StringsLines.h
+    {"@reloadstrings", Group<StringsLines::Run>},
+    // console/TrainingLines.h
+    {"@playerskill", Group<TrainingLines::Run>}, {"@gold", Group<TrainingLines::Run>},
+    {"@trainings", Group<TrainingLines::Run>}, {"@trainingmenu", Group<TrainingLines::Run>},
+    // console/ProgressLines.h
+    {"@useskill", Group<ProgressLines::Run>}, {"@readbook", Group<ProgressLines::Run>},
+    {"@train", Group<ProgressLines::Run>}, {"@skill", Group<ProgressLines::Run>},
+    {"@requirement", Group<ProgressLines::Run>}, {"@cosave", Group<ProgressLines::Run>},
+    {"@addrecord", Group<ProgressLines::Run>},
+    // console/LocalMapLines.h
+    {"@redraws", Group<LocalMapLines::Run>},
+    // console/StatsMenuLines.h
+    {"@skillrating", Group<StatsMenuLines::Run>}, {"@failtemplate", Group<StatsMenuLines::Run>},
+    {"@failarrays", Group<StatsMenuLines::Run>}, {"@heap", Group<StatsMenuLines::Run>},
+    {"@unload", Group<StatsMenuLines::Run>}, {"@readtexts", Group<StatsMenuLines::Run>},
+    {"@stats*", Group<StatsMenuLines::Run>},
+};
+
+const Line* Find(const std::string& name) {
+    for (const Line& line : kLines) {
+        const size_t length = std::strlen(line.name);
+        const bool prefix = length && line.name[length - 1] == '*';
+        if (prefix ? name.compare(0, length - 1, line.name, length - 1) == 0 : name == line.name) return &line;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool Run(const std::string& line, std::istream* more) {
+    const Words words = SplitWords(line);
+    if (words.empty() || words[0].empty() || words[0][0] != '@') return false;
+    std::printf("> %s\n", line.c_str());
+    if (const Line* found = Find(words[0]); found && found->run(words, more)) return true;
     std::printf("[console error] unknown simulator line '%s'\n", words[0].c_str());
     return true;
 }

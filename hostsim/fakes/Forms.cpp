@@ -230,7 +230,7 @@ bool __thiscall HostFake_TESAIForm_HasServiceFlags(AIForm* ai, uint32_t mask) {
     Record("TESAIForm::HasServiceFlags", ai, {mask});
     return (ai->services & mask) == mask;
 }
-// The rest of the host's getter and setter (hostsim/game/HostRoutines.S).
+// The rest of the host's getter and setter (hostsim/game/DataRoutines.S).
 // The host's skill codes: 0..20 the built-in skills, actor values 12..32.
 constexpr uint8_t kLastSkillCode = 20;
 constexpr uint32_t kFirstSkill = 12, kLastSkill = 32;

@@ -264,7 +264,7 @@ int32_t __thiscall HostFake_Player_GetGold(Layout::Player* player) {
     Record("Player::GetGold", player, {});
     return Answer().gold;
 }
-// The rests of the host's skill functions laid at their addresses (hostsim/game/HostRoutines.S).
+// The rests of the host's skill functions laid at their addresses (hostsim/game/*Routines.S).
 // The player's arrays divided, for the 21 skills only.
 float __cdecl HostFake_Player_GetSkillProgressBody(Layout::Player* player, uint32_t actorValue) {
     Record("Player::GetSkillProgress", player, {actorValue});

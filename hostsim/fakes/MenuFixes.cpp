@@ -14,7 +14,7 @@ namespace {
 
 std::vector<std::string> g_events;
 
-// Where the host's routines start (hostsim/game/HostRoutines.S).
+// Where the host's routines start (hostsim/game/*Routines.S, by address band).
 constexpr uint32_t kShowMessage = 0x5A9620, kDefaultDuration = 0x51379E, kRankNoName = 0x51F217,
                    kRankNoNext = 0x5DCA09, kTexturePaths = 0x591090, kInterfacePath = 0x5AD840,
                    kActiveEffects = 0x5A7E00, kControls = 0x59BBD0, kBindKey = 0x403F50, kGuard = 0x58DC70,

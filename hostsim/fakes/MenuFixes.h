@@ -1,6 +1,6 @@
 #pragma once
 // The host routines around the menu fixes' sites, entered as the host enters them
-// (hostsim/game/HostRoutines.S), and what the host does besides: messages shown,
+// (hostsim/game/*Routines.S, by address band), and what the host does besides: messages shown,
 // active effects shown, keys bound, clicks, the active tile noticed.
 #include <cstdint>
 #include <string>

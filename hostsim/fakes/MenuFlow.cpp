@@ -24,7 +24,7 @@ std::vector<uint32_t> g_shown;
 std::map<uint32_t, void*> g_menus;  // by type: those seen or made
 std::vector<void*> g_made;
 
-// Where the host's routines start (hostsim/game/HostRoutines.S).
+// Where the host's routines start (hostsim/game/*Routines.S, by address band).
 constexpr uint32_t kRequest = 0x583A30, kShow = 0x583AD0, kCloseTop = 0x583B40, kHide = 0x585330, kReload = 0x5866C0,
                    kTextEditDone = 0x5879F0, kDestroy = 0x591BA0, kTabSwitch = 0x5A68F0, kLeaveMenus = 0x57CEE0;
 constexpr uint32_t kSelfOpened[] = {0x593350, 0x5D4240, 0x5D0400, 0x5CEA00};

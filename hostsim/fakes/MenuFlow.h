@@ -2,7 +2,8 @@
 // The host's menus as they come and go: the menus shown, top last, with the top
 // one's type as trait 6001 of the manager's menu root and the manager's +0xE0 set
 // while any is shown. The host code laid at the tracking sites
-// (hostsim/game/HostRoutines.S) hands over to these once its own part is done;
+// (hostsim/game/UIRoutines.S, TileRoutines.S,
+// MenuCodeRoutines.S and ActorRoutines.S) hands over to these once its own part is done;
 // a menu of a type is made on first need (with its box for the six that own one)
 // and kept for the next time it is shown.
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 // The host around the extra skills' sites, as the simulator plays it: the rests of
-// the host routines laid at those sites (hostsim/game/HostRoutines.S) record
+// the host routines laid at those sites (hostsim/game/*Routines.S) record
 // their calls in the game-data journal; the skill forms' virtual table and the
 // table slot at 0xA44458 are laid at start; a skill record's subrecords are read
 // from the record hostsim/fakes/SkillRecords.h holds.

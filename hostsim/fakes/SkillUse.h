@@ -4,7 +4,8 @@
 // book read (0x4B5A40) and a training (0x5DD700), each of which raises a skill a
 // level, the requirement of a level (host 0x548030, a formula a test sets) and
 // the player's class (host 0x5E3320, or none). The routines themselves are host
-// code at their addresses (hostsim/game/HostRoutines.S); what they do between
+// code at their addresses (hostsim/game/DataRoutines.S,
+// MenuCodeRoutines.S, ActorRoutines.S); what they do between
 // the sites is here.
 #include <array>
 #include <cstdint>

@@ -36,12 +36,12 @@ const Name kHostNames[] = {
     {"user0", TileTrait::User0}, {"user1", TileTrait::User0 + 1}, {"user2", TileTrait::User0 + 2},
     {"user3", TileTrait::User0 + 3}, {"user4", TileTrait::User0 + 4}, {"user5", TileTrait::User0 + 5},
     {"user6", TileTrait::User0 + 6}, {"user7", TileTrait::User0 + 7}, {"user8", TileTrait::User0 + 8},
-    {"target", TileTrait::Trait4041}, {"height", TileTrait::Height}, {"width", TileTrait::Width},
+    {"target", TileTrait::Target}, {"height", TileTrait::Height}, {"width", TileTrait::Width},
     {"string", TileTrait::String}, {"filename", TileTrait::FileName}, {"class", kMenuClassTrait},
     {"listindex", kListIndexTrait}, {"child_count", kChildCountTrait},
     // the simulator's names for traits the tile systems read (the game's names are its own);
     // 4008 is a tile's click id, which the host's menus take
-    {"clicks", TileTrait::Trait4008}, {"user9", 4023}, {"user10", 4024}, {"user11", 4025}, {"user12", 4026},
+    {"clicks", TileTrait::ClickID}, {"user9", 4023}, {"user10", 4024}, {"user11", 4025}, {"user12", 4026},
     {"user13", 4027}, {"user14", 4028}, {"user15", 4029}, {"user16", 4030}, {"user17", 4031},
     {"editsetting", 4051}, {"focusmargin", 4064},
 };

@@ -40,7 +40,7 @@ struct Manager {
     void* menuRoot;     // the tile all menus hang under
     void* stringsTile;
     uint8_t bytes70[0x10];
-    void* closedMenu1006Tile;
+    void* hudReticleTile;  // the HUD reticle menu's (1006) tile, kept while it is closed
     uint32_t word84;
     void* activeTile;
     uint8_t bytes8C[0x0C];
@@ -55,7 +55,7 @@ struct Manager {
 static_assert(offsetof(Manager, cursor) == 0x1C && offsetof(Manager, cursorX) == 0x20);
 static_assert(offsetof(Manager, cursorY) == 0x28 && offsetof(Manager, wheelDelta) == 0x38);
 static_assert(offsetof(Manager, menuRoot) == 0x68 && offsetof(Manager, stringsTile) == 0x6C);
-static_assert(offsetof(Manager, closedMenu1006Tile) == 0x80 && offsetof(Manager, activeTile) == 0x88);
+static_assert(offsetof(Manager, hudReticleTile) == 0x80 && offsetof(Manager, activeTile) == 0x88);
 static_assert(offsetof(Manager, activeTileAlt) == 0x98 && offsetof(Manager, activeMenu) == 0x9C);
 static_assert(offsetof(Manager, menuShown) == 0xE0 && offsetof(Manager, menuStarting) == 0xE4);
 static_assert(offsetof(Manager, actions) == 0x130);

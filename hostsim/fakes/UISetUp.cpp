@@ -9,7 +9,7 @@
 
 namespace HostSim::UI {
 namespace {
-// Host routines (hostsim/game/HostRoutines.S).
+// Host routines (hostsim/game/UIRoutines.S).
 constexpr uint32_t kSetUpRoutine = 0x581E80;   // the manager in ECX
 constexpr uint32_t kStringsRoutine = 0x5864F0;  // one object as argument (popped), handed back
 }  // namespace

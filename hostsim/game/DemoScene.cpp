@@ -52,7 +52,7 @@ void BuildScene() {
     void* list = MakeTile(inventory, TileType::First, "list");
     void* sword = MakeTile(list, TileType::Text, "item");
     SetValue(sword, TileTrait::String, "Iron Sword");
-    SetValue(sword, TileTrait::Trait4008, 1.0f);  // the host's click reaches this item only
+    SetValue(sword, TileTrait::ClickID, 1.0f);  // the host's click reaches this item only
     SetValue(MakeTile(list, TileType::Text, "item"), TileTrait::String, "Bread");
 
     ui.activeTile = active;

@@ -1,6 +1,7 @@
 /* The game executable's address range, 0x401000 up to 0xB41000.
    - Host code around the sites the program patches is laid at its own addresses,
-     byte for byte as the host has it there (HostRoutines.S).
+     byte for byte as the host has it there (the *Routines.S files, one per band of
+     host addresses, included below in ascending order).
    - Every other host function the program calls becomes, at start, a jump to its
      fake at the function's own address (the table below; HostImage::Prepare).
    - Host globals sit at their addresses in the data part.
@@ -41,11 +42,24 @@ _HostImage_AfterPluginRoutines:
    stays zero, where the jumps to the fakes go. */
 #define HOST_ROUTINE(address) .org (address) - 0x401000, 0
 #define HOST_AT(address) .org (address) - 0x401000, 0x90
+/* HOST_BAND(start) opens a band file, HOST_BAND_END(end) closes it: a file included
+   after one of higher addresses, or a routine that runs past its band's end, moves
+   the location backwards, which the assembler refuses. */
+#define HOST_BAND(start) .org (start) - 0x401000, 0
+#define HOST_BAND_END(end) .org (end) - 0x401000, 0
 
     .section .hostimg, "awx"
     .intel_syntax noprefix
-#include "HostRoutines.S"
-#include "MenuRoutines.S"
+#include "HostCode.h"
+#include "DataRoutines.S"       /* 0x401000: key binding, data handler, AI forms, books */
+#include "RecordRoutines.S"     /* 0x510000: messages, ranks, skill records */
+#include "FontRoutines.S"       /* 0x570000: fonts */
+#include "UIRoutines.S"         /* 0x57C000: the interface, menu flow, text edit, actions */
+#include "TileRoutines.S"       /* 0x589000: tiles, values, XML, textures */
+#include "MenuCodeRoutines.S"   /* 0x592000: the menus' own code */
+#include "ActorRoutines.S"      /* 0x5E0000: actors, the player's skills */
+#include "SimulatorCalls.S"     /* 0x9E0000: the jumps into the simulator's C++ */
+#include "MenuRoutines.S"       /* 0x9F0000: the menu classes' event slots */
     .att_syntax prefix
 
 #define HOST_FUNCTION(cls, name, address, ...)

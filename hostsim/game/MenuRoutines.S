@@ -1,7 +1,8 @@
 /* The menus' event slots as host code, and the host's virtual calls of them.
    The game's own slot functions and callers sit at addresses the program never
    names, so the simulator lays its stand-ins in a free stretch at the top of the
-   code part. Intel syntax; included by GameImage.S after HostRoutines.S.
+   code part, 0x9F0000 to 0xA00000. Intel syntax; GameImage.S includes it after
+   the last band of host code (SimulatorCalls.S).
 
    - Callers, one per event slot: a host function of the menu (ECX) that calls the
      slot with its own arguments, the way the host's input code does:
@@ -16,6 +17,7 @@
      in the order of host/MenuClasses.def: the table's address, the type, the name
      and the six slot functions. */
 
+HOST_BAND(0x9F0000)
 HOST_ROUTINE(0x9F0000)
 /* The caller's own arguments pushed again, in order, for the virtual call. */
 #define PUSH_TWO push dword ptr [esp + 8]; push dword ptr [esp + 8]

@@ -128,7 +128,7 @@ TEST_F(Rows, TheStartUpLogsTheModuleAndTheOverridesAndWritesEveryRow) {
     EXPECT_NE(start.peerAfter, start.peerBefore);
 }
 
-// ---- The data handler: rows 1 to 3 ----
+// ---- The data handler: its add-form case, clearing and linking ----
 
 TEST_F(Rows, TheAddFormCaseTakesSkillFormsAndLeavesTheRestToTheDefaultCase) {
     auto& handler = Forms::Handler();
@@ -211,7 +211,7 @@ TEST_F(Rows, ClearingAndLinkingRunTheProgramAndReplayWhatTheirJumpsCover) {
     }
 }
 
-// ---- Trainers and books: rows 5 to 15 ----
+// ---- Trainers and books: their skill bytes, lists, saves, copies and checks ----
 
 TEST_F(Rows, SkillBytesAreReadAndSetByShortCode) {
     XS::ExtraSkill* smithing = LoadSmithing();
@@ -384,7 +384,7 @@ TEST_F(Rows, ABooksClearingSlotDropsItsReferenceThenRunsTheEditorsFunction) {
     EXPECT_EQ(HostSim::GameData::CallsOf("TESForm::ClearData")[0].object, book);
 }
 
-// ---- Skill records: rows 16 and 17 ----
+// ---- Skill records: their save and reader ----
 
 TEST_F(Rows, TheReaderSeesEverySubrecordAndTheCompareStillDecides) {
     Layout::Skill* skill = Forms::NewSkill("Extra Values.esp", 0x961, "Read", false);
@@ -447,7 +447,7 @@ TEST_F(Rows, ASkillRecordsSaveEndsWithItsReferencesThenTheEditorsFinalStep) {
     EXPECT_EQ(id(saved[10]), std::make_pair(Records::Chunk("XRID"), book->form.id));
 }
 
-// ---- The Skill dialog: rows 19 to 24 ----
+// ---- The Skill dialog: its opening, list and slots, the skill combos ----
 
 TEST_F(Rows, TheMenuCodeOpensTheSubmodulesDialogOnce) {
     Exit atEnd = Enter(EditorHost::SkillDialogOpening, kRegs, {}, {EditorHost::SkillDialogOpeningEnd});

@@ -151,16 +151,16 @@ TEST_F(TileModelTest, LocusRotationCountsOnlyLocusTilesBelowTheTop) {
     EXPECT_EQ(onlyY, -4.0f);
 }
 
-TEST_F(TileModelTest, Trait4041AndFocusLookOnlyWhereTheyShould) {
+TEST_F(TileModelTest, TargetAndFocusLookOnlyWhereTheyShould) {
     Tile* top = Make(nullptr, "top");
     Tile* parent = Make(top, "parent");
     Tile* tile = Make(parent, "tile");
     EXPECT_TRUE(tile->PassesTrait4041());
-    Sim::SetValue(parent, TileTrait::Trait4041, 1.0f);
+    Sim::SetValue(parent, TileTrait::Target, 1.0f);
     EXPECT_TRUE(tile->PassesTrait4041()) << "only the tile itself counts";
-    Sim::SetValue(tile, TileTrait::Trait4041, 1.0f);
+    Sim::SetValue(tile, TileTrait::Target, 1.0f);
     EXPECT_FALSE(tile->PassesTrait4041());
-    Sim::SetValue(tile, TileTrait::Trait4041, 2.0f);
+    Sim::SetValue(tile, TileTrait::Target, 2.0f);
     EXPECT_TRUE(tile->PassesTrait4041());
 
     Tile* out = nullptr;

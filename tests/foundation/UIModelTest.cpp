@@ -99,7 +99,7 @@ TEST_F(UIModel, ManagerFieldsAtTheHostsOffsets) {
     host().wheelDelta = 0.25f;
     host().menuRoot = &menuRoot;
     host().stringsTile = &strings;
-    host().closedMenu1006Tile = &closed1006;
+    host().hudReticleTile = &closed1006;
     host().activeTile = &active;
     host().activeTileAlt = &activeAlt;
     host().activeMenu = &activeMenu;
@@ -107,7 +107,7 @@ TEST_F(UIModel, ManagerFieldsAtTheHostsOffsets) {
     EXPECT_EQ(ui().wheelDelta, 0.25f);
     EXPECT_EQ(static_cast<void*>(ui().menuRoot), &menuRoot);
     EXPECT_EQ(static_cast<void*>(ui().stringsTile), &strings);
-    EXPECT_EQ(static_cast<void*>(ui().closedMenu1006Tile), &closed1006);
+    EXPECT_EQ(static_cast<void*>(ui().hudReticleTile), &closed1006);
     EXPECT_EQ(static_cast<void*>(ui().activeTile), &active);
     EXPECT_EQ(static_cast<void*>(ui().activeTileAlt), &activeAlt);
     EXPECT_EQ(static_cast<void*>(ui().activeMenu), &activeMenu);

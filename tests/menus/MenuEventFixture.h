@@ -54,7 +54,7 @@ protected:
     // A tile below another, with or without trait 4008.
     Tile* Item(Tile* parent, const char* name, bool clickable = true) {
         Tile* tile = Make(parent, name);
-        if (clickable) HostSim::Tiles::SetValue(tile, TileTrait::Trait4008, 1.0f);
+        if (clickable) HostSim::Tiles::SetValue(tile, TileTrait::ClickID, 1.0f);
         return tile;
     }
     Script* DefineScript(uint32_t formId, const std::vector<uint8_t>& types, Scripts::Body body = nullptr) {

@@ -150,7 +150,7 @@ TEST_F(MenuHooks, EachSlotUnhookedPassedOnOrSkipped) {
 
 // A click reaches the tile systems and the script handlers in every case, and the
 // host's click only on a tile with trait 4008 or with no tile at all.
-TEST_F(MenuHooks, AClickReachesTheHostOnlyOnATileWithTrait4008OrWithoutATile) {
+TEST_F(MenuHooks, AClickReachesTheHostOnlyOnATileWithAClickIDOrWithoutATile) {
     Menu* menu = OpenMenu(1030);
     Script* script = DefineScript(0x01000030, {kInt, kText, kInt});
     ASSERT_TRUE(Menus::EventHandlers::AddHandler("OnClick", Handler(script, 1030, 0, 0)));

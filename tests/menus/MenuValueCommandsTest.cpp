@@ -68,7 +68,7 @@ protected:
         HostSim::UI::Layout::Manager& ui = HostSim::UI::Manager();
         ui.stringsTile = strings;
         ui.activeTile = children[1];
-        ui.closedMenu1006Tile = closed;
+        ui.hudReticleTile = closed;
         log_.Clear();
     }
     void TearDown() override {

@@ -231,14 +231,14 @@ TEST_F(StringOperators, AnEvaluationSiteBySiteKeepsTheHostsRegistersAndX87Depth)
     frame.at(0x1C) = Bits(0.0f);
     const uint32_t result = Word(&value->number);
 
-    // Site 21: the state is made and the displaced loads give the first operator.
+    // The evaluation's start: the state is made and the displaced loads give the first operator.
     Exit start = Enter(0x58BF92, frame, {.ebx = result, .esi = Word(value)}, {}, {0x58BF98});
     ASSERT_TRUE(start.caught) << start.Describe();
     EXPECT_EQ(start.regs.eax, Word(op));
     ASSERT_NE(Hooks::Evaluation().stack, nullptr);
     EXPECT_EQ(Hooks::Evaluation().resultSlot, &value->number);
 
-    // Site 17: the text is saved and emptied; the displaced code pushes EBX and pops two.
+    // A group's start: the text is saved and emptied; the displaced code pushes EBX and pops two.
     Exit push = Enter(0x58C04C, frame, {.ebx = result}, {1.0, 2.0}, {0x58C055});
     ASSERT_TRUE(push.caught) << push.Describe();
     EXPECT_TRUE(push.x87.empty());
@@ -248,7 +248,7 @@ TEST_F(StringOperators, AnEvaluationSiteBySiteKeepsTheHostsRegistersAndX87Depth)
     EXPECT_EQ(Text(tile, TileTrait::String), "<none>");
     value->text.Set("inner", 0);
 
-    // Site 18: the group's text becomes the pending operand, the saved one comes back.
+    // A group's end: the group's text becomes the pending operand, the saved one comes back.
     Exit pop = Enter(0x58C01A, frame, {.edx = Word(op)}, {1.0, 2.0}, {0x58C025});
     ASSERT_TRUE(pop.caught) << pop.Describe();
     EXPECT_TRUE(pop.x87.empty());
@@ -257,7 +257,7 @@ TEST_F(StringOperators, AnEvaluationSiteBySiteKeepsTheHostsRegistersAndX87Depth)
     EXPECT_EQ(Text(tile, TileTrait::String), "oldx") << "the text as saved";
     ASSERT_NE(Hooks::Evaluation().pendingOperand, nullptr);
 
-    // Site 16: append takes the pending operand once and skips the host, dropping two values.
+    // An operator applied: append takes the pending operand once and skips the host, dropping two values.
     frame.at(0x14) = kAppend;
     Exit skipped = Enter(0x58C33E, frame, {}, {1.0, 2.0, 3.0}, {0x58C82B, 0x58C411});
     ASSERT_TRUE(skipped.caught) << skipped.Describe();
@@ -271,7 +271,7 @@ TEST_F(StringOperators, AnEvaluationSiteBySiteKeepsTheHostsRegistersAndX87Depth)
     EXPECT_EQ(host.where, 0x58C411u);
     EXPECT_EQ(host.x87, (std::vector<double>{1.0, 2.0}));
 
-    // Sites 19 and 20: a number that differs from the one at ESP+1Ch is stored and
+    // An operator's number stored (the arithmetic ones' and the others'): a number that differs from the one at ESP+1Ch is stored and
     // clears the text; an equal one is dropped. Both values are taken.
     for (uint32_t site : {0x58C798u, 0x58C7BAu}) {
         SCOPED_TRACE(::testing::Message() << std::hex << site);
@@ -289,7 +289,7 @@ TEST_F(StringOperators, AnEvaluationSiteBySiteKeepsTheHostsRegistersAndX87Depth)
         EXPECT_EQ(Text(tile, TileTrait::String), "<none>");
     }
 
-    // Site 22: a text differing from the start sets the text tile's bit 0x02; the state goes.
+    // The evaluation's end: a text differing from the start sets the text tile's bit 0x02; the state goes.
     value->text.Set("new", 0);
     Exit end = Enter(0x58C85F, frame, {}, {}, {0x58C898});
     ASSERT_TRUE(end.caught) << end.Describe();

@@ -48,7 +48,7 @@ protected:
         HostSim::UI::Layout::Manager& ui = HostSim::UI::Manager();
         ui.stringsTile = strings;
         ui.activeTile = items[1];
-        ui.closedMenu1006Tile = closedMenuTile;
+        ui.hudReticleTile = closedMenuTile;
     }
     void TearDown() override {
         HostSim::UI::Manager() = {};

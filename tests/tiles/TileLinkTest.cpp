@@ -306,10 +306,10 @@ TEST_F(TileLinks, ANamedLinkFollowsTheHighestAncestorThatPassesBelowItsName) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Sim::SetValue(top, TileTrait::Trait4041, c.top);
-        Sim::SetValue(item, TileTrait::Trait4041, c.item);
-        Sim::SetValue(row, TileTrait::Trait4041, c.row);
-        Sim::SetValue(button, TileTrait::Trait4041, c.button);
+        Sim::SetValue(top, TileTrait::Target, c.top);
+        Sim::SetValue(item, TileTrait::Target, c.item);
+        Sim::SetValue(row, TileTrait::Target, c.row);
+        Sim::SetValue(button, TileTrait::Target, c.button);
         main->SetTarget(nullptr);
         EXPECT_TRUE(main->SetTarget(button));
         EXPECT_EQ(Sim::FloatOf(readsMain, TileTrait::User0), 5.0f);

@@ -49,7 +49,7 @@ TEST_F(TileSystems, TheWheelGoesToTheFirstVisibleScrollTargetOnce) {
     Tile* first = Make(root_, "first");
     Tile* second = Make(root_, "second");
     Sim::SetValue(hidden, TileTrait::Visible, 1.0f);
-    Sim::SetValue(excluded, TileTrait::Trait4041, 1.0f);
+    Sim::SetValue(excluded, TileTrait::Target, 1.0f);
     for (Tile* tile : {hidden, excluded, first, second}) ASSERT_TRUE(Systems::CreateSys(tile, Systems::Scroll));
     HostSim::UI::Manager().wheelDelta = 240.0f;
     Sim::ClearCalls();
@@ -158,7 +158,7 @@ TEST_F(TileSystems, ARequestBecomesSystemsOfTheTilesThatReadItsTrait) {
     Tile* readers[3];
     for (Tile*& reader : readers) {
         reader = Make(root_, "reader");
-        reader->GetOrCreateValue(TileTrait::Trait4008)->AddRefOperator(source, TileTrait::User0, TileOperator::Copy);
+        reader->GetOrCreateValue(TileTrait::ClickID)->AddRefOperator(source, TileTrait::User0, TileOperator::Copy);
     }
     Tile* other = Make(root_, "other");  // reads it, but not from 4008
     other->GetOrCreateValue(TileTrait::User0 + 1)->AddRefOperator(source, TileTrait::User0, TileOperator::Copy);
@@ -176,9 +176,9 @@ TEST_F(TileSystems, ARequestBecomesSystemsOfTheTilesThatReadItsTrait) {
 
     // The newest reader's record first: with its operator word cleared the walk ends there.
     Tile* late = Make(root_, "late");
-    late->GetOrCreateValue(TileTrait::Trait4008)->AddRefOperator(source, TileTrait::User0, TileOperator::Copy);
+    late->GetOrCreateValue(TileTrait::ClickID)->AddRefOperator(source, TileTrait::User0, TileOperator::Copy);
     Tile* latest = Make(root_, "latest");
-    latest->GetOrCreateValue(TileTrait::Trait4008)->AddRefOperator(source, TileTrait::User0, TileOperator::Copy);
+    latest->GetOrCreateValue(TileTrait::ClickID)->AddRefOperator(source, TileTrait::User0, TileOperator::Copy);
     auto* value = static_cast<Sim::Layout::Value*>(Sim::FindValue(source, TileTrait::User0));
     Sim::Layout::Reader* first = value->readers->next;
     Sim::Layout::Operator* saved = first->node;
