@@ -12,24 +12,19 @@
 #include "SkillReferences.h"
 #include "host/EditorAddresses.h"
 #include "model/TESObjectBOOK.h"
+#include "patch/RowHelpers.h"
 
 namespace ZEL::XSkills {
 namespace EditorHooks {
 namespace {
 
+using Patch::Fn;
+using Patch::Reg;
+
 using Patch::HookContext;
 using Patch::kLeave;
 using Patch::Kind;
 using Patch::Row;
-
-template <typename T>
-T* Reg(uint32_t value) {
-    return reinterpret_cast<T*>(static_cast<uintptr_t>(value));
-}
-template <typename Function>
-const void* Fn(Function function) {
-    return reinterpret_cast<const void*>(function);
-}
 
 // The add-form routine's case of skill forms, the form in ESI: a form the
 // component takes leaves the routine with AL = 1; any other goes to the editor's default case.

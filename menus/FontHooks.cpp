@@ -6,6 +6,7 @@
 #include "host/GameAddresses.h"
 #include "log/ModuleLog.h"
 #include "model/FontManager.h"
+#include "patch/RowHelpers.h"
 
 // Called by the stub below with the new manager; no exception goes back into the host.
 extern "C" void __cdecl ZEL_Fonts_OnManagerBuilt(FontManager* fm) {
@@ -18,6 +19,8 @@ extern "C" void __cdecl ZEL_Fonts_OnManagerBuilt(FontManager* fm) {
 
 namespace ZEL::Fonts::Hooks {
 namespace {
+
+using Patch::Fn;
 
 // The end of the host's build, in place of its store of the manager (ESI) and
 // its epilogue. Made by hand beside the table rather than from a row, so the
@@ -44,15 +47,14 @@ __attribute__((naked)) void ManagerBuiltStub() {
         "ret");
 }
 
-const void* Fn(const void* function) { return function; }
-
 const Patch::Row kRows[] = {
     // The host's call of its allocator for the manager: our size instead.
-    {.site = 0x576A5C, .kind = Patch::Kind::Call,
-     .function = Fn(reinterpret_cast<const void*>(&FontManagerWrapper::AllocateEnlarged)),
-     .covers = Patch::CallAt(0x576A5C, Host::Heap::Allocate.address)},
+    {.site = Host::FontManager::AllocateCall, .kind = Patch::Kind::Call,
+     .function = Fn(&FontManagerWrapper::AllocateEnlarged),
+     .covers = Patch::CallAt(Host::FontManager::AllocateCall, Host::Heap::Allocate.address)},
     // mov [0xB3A6BC], esi and the epilogue: the stub does both.
-    {.site = 0x576567, .kind = Patch::Kind::Jump, .function = Fn(reinterpret_cast<const void*>(&ManagerBuiltStub)),
+    {.site = Host::FontManager::Built, .kind = Patch::Kind::Jump,
+     .function = Fn(&ManagerBuiltStub),
      .room = 6, .covers = {0x89, 0x35, 0xBC, 0xA6, 0xB3, 0x00}, .assumed = true},
 };
 

@@ -20,7 +20,7 @@ namespace {
 // The operand through which the host finds the folder of the fonts' textures;
 // it points at the extra-font folder once the fonts load, so their textures sit
 // beside them. The host keeps the pointer: the text never changes afterwards.
-constexpr uint32_t kFontFolderOperand = 0x5748D2;
+constexpr uint32_t kFontFolderOperand = Host::FontManager::TextureFolderOperand;
 
 constexpr size_t kNameBuffer = 256;  // "&name;" and its zero
 constexpr size_t kPathBuffer = 260;  // a full path and its zero

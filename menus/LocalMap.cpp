@@ -1,8 +1,10 @@
 #include "LocalMap.h"
 
 #include "host/GameAddresses.h"
+#include "model/LocalMap.h"
 #include "model/MapMenu.h"
 #include "model/Tile.h"
+#include "model/TileDrawing.h"
 #include "patch/HookSite.h"
 
 namespace ZEL::Menus::LocalMap {
@@ -12,7 +14,6 @@ constexpr uint32_t kMapMenuType = 1023;
 constexpr uint32_t kLocalMapTileType = 901;
 constexpr uint32_t kZoomTrait = 4050;
 constexpr uint32_t kWindowSide = 3;
-constexpr uint32_t kRenderScaleOffset = 0x60;  // float of the tile's render object
 
 // The two places inside the host's redraw that fetch grid entries. These are
 // the only patches of the program that do not stay: each lives for one redraw.
@@ -25,7 +26,7 @@ void SetRenderScale(Tile* tile) {
     const auto truncated = static_cast<int64_t>(tile->GetFloat(kZoomTrait));
     const auto zoom = static_cast<uint32_t>(truncated);
     const float scale = zoom == 0 || truncated < 0 ? 1.0f : static_cast<float>(static_cast<double>(zoom) / 100.0);
-    *reinterpret_cast<float*>(static_cast<uint8_t*>(tile->hostData) + kRenderScaleOffset) = scale;
+    static_cast<RenderObject*>(tile->hostData)->scale = scale;
 }
 
 }  // namespace
@@ -60,16 +61,20 @@ bool UpdateInTile(Tile* tile, int32_t mode) {
 // site, the next nine from the second, as a redraw over a window of side 3 makes.
 extern "C" {
 uint32_t LocalMapGridHook_Counter = 0;
+// Where the host goes on after each site's fetch.
+__attribute__((used)) extern const uint32_t LocalMapGridHook_FirstNext = Host::MapMenu::GridEntryFirstNext;
+__attribute__((used)) extern const uint32_t LocalMapGridHook_SecondNext = Host::MapMenu::GridEntrySecondNext;
 }
 
 // The entry the stub answers: the centred n-by-n window of a grid of the given
 // side. A grid smaller than the window has no centre to offset to: its offset
 // is 0 and each coordinate is held to the grid's last row and column, so the
 // answer stays inside the grid (a grid without entries answers its base).
-extern "C" __attribute__((used)) uint32_t __cdecl LocalMapGridHook_Entry(const uint8_t* grid, int32_t a, int32_t b) {
+extern "C" __attribute__((used)) uint32_t __cdecl LocalMapGridHook_Entry(const LocalMapGrid* grid, int32_t a,
+                                                                          int32_t b) {
     const uint32_t n = *Host::LocalMap::GridSide;
-    const uint32_t side = *reinterpret_cast<const uint32_t*>(grid + 0x0C);
-    const uint32_t base = *reinterpret_cast<const uint32_t*>(grid + 0x10);
+    const uint32_t side = grid->side;
+    const uint32_t base = grid->base;
     uint32_t row = static_cast<uint32_t>(a);
     uint32_t column = static_cast<uint32_t>(b);
     if (side >= n) {
@@ -92,11 +97,11 @@ asm(R"(
     .globl _LocalMapGridHook
 _LocalMapGridHook:
     push edx
-    mov edx, 0x5B85F1
+    mov edx, dword ptr [_LocalMapGridHook_SecondNext]
     inc dword ptr [_LocalMapGridHook_Counter]
     cmp dword ptr [_LocalMapGridHook_Counter], 9
     ja 1f
-    mov edx, 0x5B7887
+    mov edx, dword ptr [_LocalMapGridHook_FirstNext]
 1:  cmp dword ptr [_LocalMapGridHook_Counter], 18
     jne 2f
     mov dword ptr [_LocalMapGridHook_Counter], 0

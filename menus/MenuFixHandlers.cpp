@@ -3,27 +3,22 @@
 #include "MenuHooks.h"
 #include "host/GameAddresses.h"
 #include "model/Menu.h"
+#include "model/MenuTile.h"
 #include "model/TextEditBox.h"
 #include "model/TextEditMenu.h"
 #include "model/UIMessage.h"
+#include "patch/RowHelpers.h"
 
 namespace ZEL::Menus::Hooks {
 namespace {
 
-template <typename T>
-T* Reg(uint32_t value) {
-    return reinterpret_cast<T*>(static_cast<uintptr_t>(value));
-}
-uint32_t Word(const void* pointer) { return reinterpret_cast<uint32_t>(pointer); }
+using Patch::Reg;
+using Patch::Word;
 
 // Where the message code keeps the duration asked for and the word it loads next.
 constexpr size_t kRequestedDuration = 0x1C / 4, kMessageWord = 0x20 / 4;
 // The generic menu's branch reads two of its frame's words.
 constexpr size_t kBranchKind = 0x98 / 4, kBranchTarget = 0x90 / 4;
-// ... and the tile it tests keeps its menu at +0x44, whose byte at +0x24 it compares.
-constexpr uint32_t kTileMenu = 0x44, kMenuStateByte = 0x24;
-// The click forwarded is the menu's slot 3 with (1, the tile at +0x28).
-constexpr uint32_t kMenuClickedTile = 0x28;
 
 template <typename T>
 T At(uint32_t address, uint32_t offset) {
@@ -73,17 +68,17 @@ void GenericMenuBranch(HookContext& context) {
     context.next = Host::GenericMenu::BranchNotTaken;
     const uint32_t none = context.edi;
     if (context.esi == none) return;
-    const uint32_t menu = At<uint32_t>(context.esi, kTileMenu);
-    if (menu == none || context.ebp == 4) return;
-    const uint8_t state = At<uint8_t>(menu, kMenuStateByte);
+    // The tile it tests is a menu tile; the host compares the low byte of its menu's state.
+    Menu* menu = Reg<MenuTile>(context.esi)->menu;
+    if (Word(menu) == none || context.ebp == 4) return;
+    const auto state = static_cast<uint8_t>(menu->state);
     if ((state != 8 && state != 1) || context.ebx == none) return;
     context.next = Host::GenericMenu::BranchTaken;
 }
 
 void ForwardClick(HookContext& context) {
-    auto* menu = Reg<Menu>(context.edi);
-    using Click = void(__thiscall*)(Menu*, uint32_t, uint32_t);
-    reinterpret_cast<Click>(menu->vtable->click)(menu, 1, At<uint32_t>(context.edi, kMenuClickedTile));
+    auto* menu = Reg<ClickForwardingMenu>(context.edi);
+    menu->vtable->click(menu, 1, menu->clickedTile);
 }
 
 }  // namespace ZEL::Menus::Hooks

@@ -19,9 +19,12 @@
 #include "model/TemplateOwner.h"
 #include "model/TextEditBox.h"
 #include "model/TileTemplate.h"
+#include "patch/RowHelpers.h"
 
 namespace ZEL::Menus::Hooks {
 namespace {
+
+using Patch::Fn;
 
 using Patch::CallAt;
 using Patch::Code;
@@ -46,8 +49,6 @@ constexpr uint32_t kAfterClosed = Host::UIManager::AfterMenuClosed.address;
 // targets of the host's calls into code nothing names among them).
 constexpr Code kFunctionPrologue = {0x55, 0x8B, 0xEC, 0x83, 0xEC};  // push ebp ; mov ebp, esp ; sub esp, ...
 constexpr Code kLoadResultString = {0xB9, 0x38, 0xB7, 0xB3, 0x00};  // mov ecx, <the host's result string>
-constexpr uint32_t kNoRankNameText = 0x51F21D;                       // the host's text for a rank without a name
-constexpr uint32_t kItemTemplateText = 0x5990E8;                     // the host's "item_template"
 // The focus told of the new active tile: push ebx ; push esi ; call ; add esp, 8 ;
 // mov eax, [esi+88h] ; mov [esp+10h], eax ; mov eax, [esp+10h].
 constexpr Code kActiveTileNotice = {0x53, 0x56, 0xE8, 0xB7, 0xDA, 0x45, 0x00, 0x83, 0xC4, 0x08, 0x8B, 0x86,
@@ -65,11 +66,6 @@ void __thiscall AddTemplateEx(TemplateOwner* owner, Tile::Template* templ) {
     owner->templates.PushFront(templ);
 }
 
-const void* Fn(const void* function) { return function; }
-template <typename F>
-const void* Entry(F* function) {
-    return Fn(reinterpret_cast<const void*>(function));
-}
 uint32_t Address(const char* text) { return reinterpret_cast<uint32_t>(text); }
 
 // Statics the steps fill before they write their rows.
@@ -80,49 +76,53 @@ uint32_t g_defaultMessageDuration = 3, g_maxMessageDuration = 10;
 constexpr size_t kLongestSettingText = 512;
 
 Row g_factionRankText_[] = {
-    {.site = Host::FactionRank::NoNameTextOperand, .kind = Kind::Dword, .holds = kNoRankNameText, .assumed = true},
-    {.site = Host::FactionRank::NoNextRankTextOperand, .kind = Kind::Dword, .holds = kNoRankNameText, .assumed = true},
+    {.site = Host::FactionRank::NoNameTextOperand, .kind = Kind::Dword, .holds = Host::FactionRank::NoNameText,
+     .assumed = true},
+    {.site = Host::FactionRank::NoNextRankTextOperand, .kind = Kind::Dword, .holds = Host::FactionRank::NoNameText,
+     .assumed = true},
 };
 
 Row g_messageDuration[] = {
     // The message in EBP, the duration asked for at [ESP+1Ch]; the host's own code up to 0x5A96AF is replaced.
     // The host's test ebp, ebp ; je ; call ... is the handler's.
-    {.site = Host::UIMessage::SetDuration, .handler = SetMessageDuration, .continuation = Host::UIMessage::SetDurationGoOn,
+    {.site = Host::UIMessage::SetDuration, .handler = SetMessageDuration,
+     .continuation = Host::UIMessage::SetDurationGoOn,
      .covers = {0x85, 0xED, 0x74, 0x0E, 0xE8}, .assumed = true},
     {.site = Host::UIMessage::DefaultDurationOperand, .kind = Kind::Dword, .holds = 2, .assumed = true},
 };
 
 // Each the host's call of its substring search.
 const Row kTextureCase[] = {
-    {.site = Host::TexturePath::Search1, .kind = Kind::Call, .function = Entry(&StrStrNoCase),
+    {.site = Host::TexturePath::Search1, .kind = Kind::Call, .function = Fn(&StrStrNoCase),
      .covers = {0xE8, 0x4F, 0xEF, 0x44, 0x00}, .assumed = true},
-    {.site = Host::TexturePath::Search2, .kind = Kind::Call, .function = Entry(&StrStrNoCase),
+    {.site = Host::TexturePath::Search2, .kind = Kind::Call, .function = Fn(&StrStrNoCase),
      .covers = {0xE8, 0x1F, 0xEF, 0x44, 0x00}, .assumed = true},
-    {.site = Host::TexturePath::Search3, .kind = Kind::Call, .function = Entry(&StrStrNoCase),
+    {.site = Host::TexturePath::Search3, .kind = Kind::Call, .function = Fn(&StrStrNoCase),
      .covers = {0xE8, 0xEF, 0xEE, 0x44, 0x00}, .assumed = true},
-    {.site = Host::TexturePath::Search4, .kind = Kind::Call, .function = Entry(&StrStrNoCase),
+    {.site = Host::TexturePath::Search4, .kind = Kind::Call, .function = Fn(&StrStrNoCase),
      .covers = {0xE8, 0xBF, 0xEE, 0x44, 0x00}, .assumed = true},
-    {.site = Host::TexturePath::Search5, .kind = Kind::Call, .function = Entry(&StrStrNoCase),
+    {.site = Host::TexturePath::Search5, .kind = Kind::Call, .function = Fn(&StrStrNoCase),
      .covers = {0xE8, 0x92, 0xEE, 0x44, 0x00}, .assumed = true},
-    {.site = Host::TexturePath::Search6, .kind = Kind::Call, .function = Entry(&StrStrNoCase),
+    {.site = Host::TexturePath::Search6, .kind = Kind::Call, .function = Fn(&StrStrNoCase),
      .covers = {0xE8, 0x65, 0xEE, 0x44, 0x00}, .assumed = true},
-    {.site = Host::TexturePath::Search7, .kind = Kind::Call, .function = Entry(&StrStrNoCase),
+    {.site = Host::TexturePath::Search7, .kind = Kind::Call, .function = Fn(&StrStrNoCase),
      .covers = {0xE8, 0x29, 0xEE, 0x44, 0x00}, .assumed = true},
-    {.site = Host::TexturePath::Search8, .kind = Kind::Call, .function = Entry(&StrStrNoCase),
+    {.site = Host::TexturePath::Search8, .kind = Kind::Call, .function = Fn(&StrStrNoCase),
      .covers = {0xE8, 0xA8, 0x27, 0x43, 0x00}, .assumed = true},
 };
 
 const Row kTextEdit[] = {
-    {.site = Host::TextEditBox::SetActive.address, .function = Entry(&SetActiveEntry), .covers = kFunctionPrologue,
+    {.site = Host::TextEditBox::SetActive.address, .function = Fn(&SetActiveEntry), .covers = kFunctionPrologue,
      .assumed = true},
-    {.site = Host::TextEditBox::HandleKey.address, .function = Entry(&HandleKeyEntry), .covers = kFunctionPrologue,
+    {.site = Host::TextEditBox::HandleKey.address, .function = Fn(&HandleKeyEntry), .covers = kFunctionPrologue,
      .assumed = true},
-    {.site = Host::TextEditBox::RefreshDisplayText.address, .function = Entry(&BuildDisplayTextEntry),
+    {.site = Host::TextEditBox::RefreshDisplayText.address, .function = Fn(&BuildDisplayTextEntry),
      .covers = kFunctionPrologue, .assumed = true},
     // mov [esi+0Ch], al: a byte store.
     {.site = Host::TextEditBox::ConstructByte, .kind = Kind::Bytes, .bytes = {0x89}, .covers = {0x88}, .assumed = true},
     // The box in ESI; then the host's mov [esi+18h], edi ; mov [esi+1Eh], di ; mov [esi+1Ch], di.
-    {.site = Host::TextEditBox::Destroyed, .handler = ForgetDestroyedBox, .continuation = Host::TextEditBox::DestroyedGoOn,
+    {.site = Host::TextEditBox::Destroyed, .handler = ForgetDestroyedBox,
+     .continuation = Host::TextEditBox::DestroyedGoOn,
      .replay = {0x89, 0x7E, 0x18, 0x66, 0x89, 0x7E, 0x1E, 0x66, 0x89, 0x7E, 0x1C}, .room = 11, .assumed = true},
     // mov ecx, <the host's result string>, in place: the text goes where the program asked.
     {.site = Host::TextEditMenu::DeliverResult, .handler = DeliverIntoResultString,
@@ -136,13 +136,13 @@ const Row kTextEdit[] = {
 
 const Row kItemTemplateNames[] = {
     {.site = Host::ItemTemplate::InventoryNameOperand, .kind = Kind::Dword, .to = Address("inv_item_template"),
-     .holds = kItemTemplateText, .assumed = true},
+     .holds = Host::ItemTemplate::HostName, .assumed = true},
     {.site = Host::ItemTemplate::ContainerNameOperand, .kind = Kind::Dword, .to = Address("cont_item_template"),
-     .holds = kItemTemplateText, .assumed = true},
+     .holds = Host::ItemTemplate::HostName, .assumed = true},
     {.site = Host::ItemTemplate::MapNameOperand, .kind = Kind::Dword, .to = Address("map_item_template"),
-     .holds = kItemTemplateText, .assumed = true},
+     .holds = Host::ItemTemplate::HostName, .assumed = true},
     {.site = Host::ItemTemplate::MagicNameOperand, .kind = Kind::Dword, .to = Address("magic_item_template"),
-     .holds = kItemTemplateText, .assumed = true},
+     .holds = Host::ItemTemplate::HostName, .assumed = true},
 };
 
 Row g_activeEffectLimit[] = {
@@ -151,7 +151,7 @@ Row g_activeEffectLimit[] = {
 
 const Row kKeyConfig[] = {
     // The host's call of its own test of a control.
-    {.site = Host::ControlsMenu::IsConfigurableCall, .kind = Kind::Call, .function = Entry(&IsControlConfigurable),
+    {.site = Host::ControlsMenu::IsConfigurableCall, .kind = Kind::Call, .function = Fn(&IsControlConfigurable),
      .covers = {0xE8, 0xA2, 0xFF, 0xFF, 0xFF}, .assumed = true},
     // The scan code in BL; a refused key ends the binding with EAX 0. The host's cmp bl, 1 ; je onwards.
     {.site = Host::KeyBinding::Filter, .handler = FilterBoundKey, .continuation = Host::KeyBinding::Allowed,
@@ -172,7 +172,8 @@ const Row kGenericMenuBranch[] = {
 
 const Row kTracking[] = {
     // mov edx, [ecx] ; push 0 ; mov eax, [edx+198h] ; call eax ; test al, al: the player asked again.
-    {.site = Host::MenuTracking::RequestMenu, .handler = OnMenuRequested, .continuation = Host::MenuTracking::RequestMenuGoOn,
+    {.site = Host::MenuTracking::RequestMenu, .handler = OnMenuRequested,
+     .continuation = Host::MenuTracking::RequestMenuGoOn,
      .replay = {0x8B, 0x11, 0x6A, 0x00, 0x8B, 0x82, 0x98, 0x01, 0x00, 0x00, 0xFF, 0xD0, 0x84, 0xC0}, .room = 14,
      .assumed = true},
     // mov eax, [esp+8] ; cmp eax, 9: the flags go on to the host's branch.
@@ -182,24 +183,31 @@ const Row kTracking[] = {
     {.site = Host::MenuTracking::ShowMenu, .handler = OnMenuShown, .continuation = Host::MenuTracking::ShowMenuGoOn,
      .covers = {0x85, 0xFF, 0x74, 0x14, 0x57}, .assumed = true},
     // push 0 ; push 1 ; mov ecx, esi.
-    {.site = Host::MenuTracking::CloseMenu, .handler = OnTopMenuClosing, .continuation = Host::MenuTracking::CloseMenuGoOn,
+    {.site = Host::MenuTracking::CloseMenu, .handler = OnTopMenuClosing,
+     .continuation = Host::MenuTracking::CloseMenuGoOn,
      .replay = {0x6A, 0x00, 0x6A, 0x01, 0x8B, 0xCE}, .room = 6, .assumed = true},
     // The host's own jumps and calls into the functions these rows go on into.
     {.site = Host::MenuTracking::SelfOpened1, .handler = OnTopMenuOpened, .continuation = kAfterOpened,
      .covers = JumpAt(Host::MenuTracking::SelfOpened1, kAfterOpened), .assumed = true},
     {.site = Host::MenuTracking::SelfOpened2, .handler = OnTopMenuOpened, .continuation = kAfterOpened,
      .covers = JumpAt(Host::MenuTracking::SelfOpened2, kAfterOpened), .assumed = true},
-    {.site = Host::MenuTracking::SelfOpened3, .kind = Kind::Call, .handler = OnTopMenuOpened, .continuation = kAfterOpened,
+    {.site = Host::MenuTracking::SelfOpened3, .kind = Kind::Call, .handler = OnTopMenuOpened,
+     .continuation = kAfterOpened,
      .covers = CallAt(Host::MenuTracking::SelfOpened3, kAfterOpened)},
-    {.site = Host::MenuTracking::SelfOpened4, .kind = Kind::Call, .handler = OnTopMenuOpened, .continuation = kAfterOpened,
+    {.site = Host::MenuTracking::SelfOpened4, .kind = Kind::Call, .handler = OnTopMenuOpened,
+     .continuation = kAfterOpened,
      .covers = CallAt(Host::MenuTracking::SelfOpened4, kAfterOpened)},
-    {.site = Host::MenuTracking::SelfClosed1, .kind = Kind::Call, .handler = OnTopMenuClosing, .continuation = kAfterClosed,
+    {.site = Host::MenuTracking::SelfClosed1, .kind = Kind::Call, .handler = OnTopMenuClosing,
+     .continuation = kAfterClosed,
      .covers = CallAt(Host::MenuTracking::SelfClosed1, kAfterClosed)},
-    {.site = Host::MenuTracking::SelfClosed2, .kind = Kind::Call, .handler = OnTopMenuClosing, .continuation = kAfterClosed,
+    {.site = Host::MenuTracking::SelfClosed2, .kind = Kind::Call, .handler = OnTopMenuClosing,
+     .continuation = kAfterClosed,
      .covers = CallAt(Host::MenuTracking::SelfClosed2, kAfterClosed)},
-    {.site = Host::MenuTracking::SelfClosed3, .kind = Kind::Call, .handler = OnTopMenuClosing, .continuation = kAfterClosed,
+    {.site = Host::MenuTracking::SelfClosed3, .kind = Kind::Call, .handler = OnTopMenuClosing,
+     .continuation = kAfterClosed,
      .covers = CallAt(Host::MenuTracking::SelfClosed3, kAfterClosed)},
-    {.site = Host::MenuTracking::SelfClosed4, .kind = Kind::Call, .handler = OnTopMenuClosing, .continuation = kAfterClosed,
+    {.site = Host::MenuTracking::SelfClosed4, .kind = Kind::Call, .handler = OnTopMenuClosing,
+     .continuation = kAfterClosed,
      .covers = CallAt(Host::MenuTracking::SelfClosed4, kAfterClosed)},
     // Menu::Activate's push esi ; push edi ; push 1 ; push 0 ; mov esi, ecx.
     {.site = Host::Menu::Activate.address, .handler = OnMenuActivated, .continuation = Host::MenuTracking::ActivateGoOn,
@@ -214,22 +222,25 @@ const Row kTracking[] = {
     {.site = Host::MenuTracking::Hide, .handler = OnMenuHidden, .continuation = Host::MenuTracking::HideGoOn,
      .replay = {0x51, 0x53, 0x56, 0x8B, 0xF1}, .assumed = true},
     // push ebx ; push esi ; mov ebx, ecx ; push edi ; mov edi, 9.
-    {.site = Host::MenuTracking::LeaveMenus, .handler = OnLeavingMenus, .continuation = Host::MenuTracking::LeaveMenusGoOn,
+    {.site = Host::MenuTracking::LeaveMenus, .handler = OnLeavingMenus,
+     .continuation = Host::MenuTracking::LeaveMenusGoOn,
      .replay = {0x53, 0x56, 0x8B, 0xD9, 0x57, 0xBF, 0x09, 0x00, 0x00, 0x00}, .room = 10, .assumed = true},
 };
 
 const Row kActiveTileNops[] = {
-    {.site = Host::ActiveTile::AfterStore, .kind = Kind::Nops, .room = 24, .covers = kActiveTileNotice, .assumed = true},
+    {.site = Host::ActiveTile::AfterStore, .kind = Kind::Nops, .room = 24, .covers = kActiveTileNotice,
+     .assumed = true},
 };
 
 const Row kClickForward[] = {
     // The host's mov ecx, [edi+28h] ; push ecx ; push 1 ; mov ecx, edi ; call (the base menu's click).
-    {.site = Host::MenuClick::Forward, .handler = ForwardClick, .continuation = Host::MenuClick::ForwardGoOn, .room = 13,
+    {.site = Host::MenuClick::Forward, .handler = ForwardClick, .continuation = Host::MenuClick::ForwardGoOn,
+     .room = 13,
      .covers = {0x8B, 0x4F, 0x28, 0x51, 0x6A, 0x01, 0x8B, 0xCF, 0xE8, 0xDF, 0xC6, 0x45, 0x00}, .assumed = true},
 };
 
 const Row kAddTemplate[] = {
-    {.site = Host::TemplateOwner::AddTemplate.address, .function = Entry(&AddTemplateEx), .covers = kFunctionPrologue,
+    {.site = Host::TemplateOwner::AddTemplate.address, .function = Fn(&AddTemplateEx), .covers = kFunctionPrologue,
      .assumed = true},
 };
 

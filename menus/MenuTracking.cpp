@@ -22,8 +22,6 @@ constexpr uint32_t kMenuOpening = 4;  // Menu +0x24 while the menu opens
 constexpr uint32_t kFirstTab = 9;
 constexpr uint32_t kTabMenus[] = {1003, 1002, 1022, 1023};
 constexpr size_t kTabWord = 8 / 4;
-// The player's virtual function the host asks with 0 before it switches menus.
-constexpr uint32_t kPlayerMenuQuerySlot = 0x198 / 4;
 
 uint32_t TopMenuType() {
     UIManager* ui = UIManager::GetSingleton();
@@ -39,8 +37,7 @@ Menu* MenuIn(uint32_t reg) { return reinterpret_cast<Menu*>(static_cast<uintptr_
 bool PlayerAnswersMenuQuery() {
     Player* player = Player::GetSingleton();
     if (!player) return true;
-    using Query = bool(__thiscall*)(Player*, uint32_t);
-    return (*reinterpret_cast<Query* const*>(player))[kPlayerMenuQuerySlot](player, 0);
+    return player->RefusesMenuSwitch();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "Ovarix.h"
 #include "XSkillHookHandlers.h"
+#include "host/GameAddresses.h"
 
 namespace ZEL::XSkills {
 namespace {
@@ -26,11 +27,14 @@ const Row kRows[] = {
      .replay = {0x55, 0x8B, 0xEC, 0x83, 0xEC, kFrameA}, .assumed = true},
     // The host's: D, E, F. D loaded (mov eax, [esp+4], the handler's now) and
     // pushed the argument; E and F push EBX, load the argument into it and push ESI.
-    {.site = 0x65CB80, .handler = Hooks::FirstArgumentToEax, .continuation = 0x65CB85, .replay = {0x50},
+    {.site = Host::ActorValue::TakesSkillA, .handler = Hooks::FirstArgumentToEax,
+     .continuation = Host::ActorValue::TakesSkillAGoOn, .replay = {0x50},
      .covers = {0x8B, 0x44, 0x24, 0x04}, .replayAt = 4, .assumed = true},
-    {.site = 0x65CB00, .handler = Hooks::ConvertEbx, .continuation = 0x65CB06,
+    {.site = Host::ActorValue::TakesSkillB, .handler = Hooks::ConvertEbx,
+     .continuation = Host::ActorValue::TakesSkillBGoOn,
      .replay = {0x53, 0x8B, 0x5C, 0x24, 0x08, 0x56}, .when = Replay::BeforeHandler, .assumed = true},
-    {.site = 0x65CA60, .handler = Hooks::ConvertEbx, .continuation = 0x65CA66,
+    {.site = Host::ActorValue::TakesSkillC, .handler = Hooks::ConvertEbx,
+     .continuation = Host::ActorValue::TakesSkillCGoOn,
      .replay = {0x53, 0x8B, 0x5C, 0x24, 0x08, 0x56}, .when = Replay::BeforeHandler, .assumed = true},
 };
 constexpr size_t kPeerRows = 3;

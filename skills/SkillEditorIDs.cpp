@@ -23,7 +23,7 @@ uint32_t g_lastRequest = 0;
 // Another plugin keeps editor IDs when a setter of neither the host nor this
 // component stands in the form's own slot.
 Mode DecideMode(TESSkill* skill) {
-    const auto setter = reinterpret_cast<uint32_t>(skill->vtable[TESFormSlot::SetEditorID / 4]);
+    const auto setter = reinterpret_cast<uint32_t>(skill->vtable->setEditorID);
     const bool ours = setter == Host::TESForm::SetEditorID.address ||
                       setter == reinterpret_cast<uint32_t>(&TESSkillEx::SetEditorIDEx);
     return ours ? Mode::OwnTable : Mode::Messaging;

@@ -6,22 +6,19 @@
 #include "SkillProgress.h"
 #include "SkillReferences.h"
 #include "StatsMenu.h"
+#include "model/Player.h"
 #include "model/TESObjectBOOK.h"
 #include "model/TESSkill.h"
+#include "patch/RowHelpers.h"
 
 namespace ZEL::XSkills::Hooks {
 namespace {
 
-template <typename T>
-T* Reg(uint32_t value) {
-    return reinterpret_cast<T*>(static_cast<uintptr_t>(value));
-}
-uint32_t Word(const void* pointer) { return reinterpret_cast<uint32_t>(pointer); }
+using Patch::Reg;
+using Patch::Word;
 
 constexpr uint32_t kCarry = 0x001, kParity = 0x004, kAdjust = 0x010, kZero = 0x040, kSign = 0x080,
                    kOverflow = 0x800;
-// Where the player keeps the byte only built-in skills are tested against.
-constexpr uint32_t kPlayerSkillByte = 0x6E5;
 // Where the host keeps the new experience when it writes it.
 constexpr size_t kNewExpWordAtEax = 0x0C / 4, kNewExpWordAtEcx = 0x14 / 4;
 
@@ -75,7 +72,7 @@ void SetRequiredExpOfEax(HookContext& context) {
 void IncrementAdvancesOfEdx(HookContext& context) { Progress::IncrementAdvances(context.edx); }
 
 void PlayerByteTestForBuiltinSkills(HookContext& context) {
-    const uint8_t byte = IsBuiltinSkill(context.ebp) ? *Reg<uint8_t>(context.esi + kPlayerSkillByte) : 0;
+    const uint8_t byte = IsBuiltinSkill(context.ebp) ? Reg<Player>(context.esi)->skillUseTestByte : 0;
     context.eflags = FlagsOfCompareWithZero(byte, context.eflags);
 }
 

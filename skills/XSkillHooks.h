@@ -7,7 +7,7 @@
 
 namespace ZEL::XSkills::Hooks {
 
-// The 49 rows in their order.
+// The 49 rows in their order of writing (the editor-ID rows among them).
 std::span<const Patch::Row> Rows();
 // Adds the rows to write to a table (the editor-ID rows only with bUseEditorIDs
 // on), checked and made ready; Install writes what it added, no result, no lines,

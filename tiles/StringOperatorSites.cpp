@@ -7,23 +7,23 @@
 #include "TemplateItem.h"
 #include "TileHookHandlers.h"
 #include "host/HostHeap.h"
+#include "host/GameAddresses.h"
+#include "patch/RowHelpers.h"
 
 namespace ZEL::Tiles::Hooks {
 namespace {
+
+using Patch::Reg;
 
 // The host's frame of the value update, by byte offset from its ESP.
 constexpr size_t kOpcode = 0x14, kOperandNumber = 0x1C, kNode = 0x28, kGroupList = 0x34, kSource = 0x44,
                  kValue = 0x50;
 // Where the host goes on after an operator it did not evaluate itself.
-constexpr uint32_t kNextOperator = 0x58C82B;
+constexpr uint32_t kNextOperator = Host::TileValue::NextOperator;
 
 template <typename T>
 T* At(const HookContext& context, size_t offset) {
     return reinterpret_cast<T*>(static_cast<uintptr_t>(context.Stack(offset / 4)));
-}
-template <typename T>
-T* Reg(uint32_t value) {
-    return reinterpret_cast<T*>(static_cast<uintptr_t>(value));
 }
 Tile::Value* ValueOf(const HookContext& context) { return At<Tile::Value>(context, kValue); }
 

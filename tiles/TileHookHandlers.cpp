@@ -12,26 +12,25 @@
 #include "model/BSStringT.h"
 #include "model/Tile.h"
 #include "model/TileValue.h"
+#include "patch/RowHelpers.h"
 
 namespace ZEL::Tiles::Hooks {
 namespace {
+
+using Patch::Reg;
+using Patch::Word;
 
 // Where the reference switch keeps the text between a reference's parentheses.
 constexpr uint32_t kReferenceArgument = 0x0C;
 // Where the make-active code keeps the tile it compares with the active one (EDI).
 constexpr size_t kMakeActiveArgumentWord = 0x48 / 4;
-constexpr uint32_t kSameActiveTile = 0x58264F, kNewActiveTile = 0x582525;
+constexpr uint32_t kSameActiveTile = Host::ActiveTile::Same, kNewActiveTile = Host::ActiveTile::New;
 // Where Tile::Value::SetString keeps its copy of the new text.
 constexpr uint32_t kSetStringLocalText = 0x14;
 
-template <typename T>
-T* Reg(uint32_t value) {
-    return reinterpret_cast<T*>(static_cast<uintptr_t>(value));
-}
 const char* ReferenceArgument(const HookContext& context) {
     return reinterpret_cast<const char*>(context.SiteEsp() + kReferenceArgument);
 }
-uint32_t Word(const void* pointer) { return reinterpret_cast<uint32_t>(pointer); }
 
 }  // namespace
 

@@ -12,9 +12,12 @@
 #include "patch/PatchTable.h"
 
 #include <iterator>
+#include "patch/RowHelpers.h"
 
 namespace ZEL::Tiles::Hooks {
 namespace {
+
+using Patch::Fn;
 
 using Patch::CallAt;
 using Patch::Code;
@@ -31,8 +34,6 @@ void __thiscall CreateItemExEntry(Tile::Template* self, uint32_t tokenType, cons
 }
 Tile* __thiscall XMLParseTilesExEntry(Tile* self, Tile::Template* source) { return self->XMLParseTilesEx(source); }
 
-const void* Fn(const void* function) { return function; }
-
 // What the host has at the sites, as the rows expect it before they write. Most
 // of it is assumed (`.assumed`): the simulator's encoding of instructions known
 // by what they do, or its own code where nothing is known of the host's.
@@ -42,109 +43,141 @@ constexpr Code kApplyEpilogue = {0x5F, 0x5E, 0x5D, 0x5B, 0x83, 0xC4, 0x08, 0xC2,
 
 const Row kParser[] = {
     // The host's push 14h ; call Heap::Allocate for a running action's record: ours, of 24 bytes.
-    {.site = Host::TileAction::AllocateRecord, .function = Fn(reinterpret_cast<const void*>(&AllocActionRecordStub)),
-     .room = 7, .covers = Code{0x6A, 0x14} + CallAt(0x58430D, Host::Heap::Allocate.address), .assumed = true},
+    {.site = Host::TileAction::AllocateRecord, .function = Fn(&AllocActionRecordStub),
+     .room = 7,
+     .covers = Code{0x6A, 0x14} + CallAt(Host::TileAction::AllocateRecord + 2, Host::Heap::Allocate.address),
+     .assumed = true},
     // The host's fld dword [esi+4] replayed; the handler sends a running clock through the add.
-    {.site = Host::TileAction::ClockLoad, .handler = AdvanceActionClock, .continuation = Host::TileAction::ClockAdvanced,
+    {.site = Host::TileAction::ClockLoad, .handler = AdvanceActionClock,
+     .continuation = Host::TileAction::ClockAdvanced,
      .replay = {0xD9, 0x46, 0x04}, .room = 9, .covers = {0xD8, 0x05, 0x9C, 0x3E, 0xB3, 0x00}, .assumed = true},
     // The end of the host's registration of its names: ours follow, then the host's pop esi ; ret.
-    {.site = 0x58B039, .handler = RunLoadExtraTileTraits, .continuation = kLeave, .epilogue = {0x5E, 0xC3},
+    {.site = Host::Tile::NamesRegistered, .handler = RunLoadExtraTileTraits, .continuation = kLeave,
+     .epilogue = {0x5E, 0xC3},
      .covers = {0x5E, 0xC3, 0xCC, 0xCC, 0xCC}, .assumed = true},
-    {.site = Host::TileTemplate::CreateItem.address, .function = Fn(reinterpret_cast<const void*>(&CreateItemExEntry)),
+    {.site = Host::TileTemplate::CreateItem.address, .function = Fn(&CreateItemExEntry),
      .covers = kFunctionPrologue, .assumed = true},
-    {.site = Host::Tile::XMLParseTiles.address, .function = Fn(reinterpret_cast<const void*>(&XMLParseTilesExEntry)),
+    {.site = Host::Tile::XMLParseTiles.address, .function = Fn(&XMLParseTilesExEntry),
      .covers = kFunctionPrologue, .assumed = true},
     // mov esi, [ecx+8] first: the item the host is about to apply.
-    {.site = 0x58CF66, .handler = ApplyEntityValueAtSite, .continuation = 0x58CF6C,
+    {.site = Host::TileTemplate::ApplyItem, .handler = ApplyEntityValueAtSite,
+     .continuation = Host::TileTemplate::ApplyItemGoOn,
      .replay = {0x8B, 0xB1, 0x08, 0x00, 0x00, 0x00}, .when = Replay::BeforeHandler, .room = 6, .assumed = true},
     // The end of applying a template: pop edi, esi, ebp, ebx ; add esp, 8 ; ret 4.
-    {.site = 0x58D1AC, .handler = OnTemplateValuesApplied, .continuation = kLeave, .epilogue = kApplyEpilogue,
+    {.site = Host::TileTemplate::ApplyEnd, .handler = OnTemplateValuesApplied, .continuation = kLeave,
+     .epilogue = kApplyEpilogue,
      .covers = kApplyEpilogue, .assumed = true},
 };
 
 const Row kOperators[] = {
-    {.site = 0x58E14C, .kind = Kind::Dword, .to = 13, .holds = 12, .assumed = true},
-    {.site = 0x58186D, .kind = Kind::Bytes, .bytes = {0x89}, .covers = kOperatorCodeStore, .assumed = true},
-    {.site = 0x58FF88, .kind = Kind::Bytes, .bytes = {0x89}, .covers = kOperatorCodeStore, .assumed = true},
-    {.site = 0x5900B1, .kind = Kind::Bytes, .bytes = {0x89}, .covers = kOperatorCodeStore, .assumed = true},
-    {.site = 0x590171, .kind = Kind::Bytes, .bytes = {0x89}, .covers = kOperatorCodeStore, .assumed = true},
-    {.site = 0x590261, .kind = Kind::Bytes, .bytes = {0x89}, .covers = kOperatorCodeStore, .assumed = true},
-    {.site = 0x58FDEC, .kind = Kind::Bytes, .bytes = {0x89}, .covers = kOperatorCodeStore, .assumed = true},
+    {.site = Host::TileValue::OperatorSizeOperand, .kind = Kind::Dword, .to = 13, .holds = 12, .assumed = true},
+    {.site = Host::TileValue::OperatorCodeStore1, .kind = Kind::Bytes, .bytes = {0x89}, .covers = kOperatorCodeStore,
+     .assumed = true},
+    {.site = Host::TileValue::OperatorCodeStore3, .kind = Kind::Bytes, .bytes = {0x89}, .covers = kOperatorCodeStore,
+     .assumed = true},
+    {.site = Host::TileValue::OperatorCodeStore4, .kind = Kind::Bytes, .bytes = {0x89}, .covers = kOperatorCodeStore,
+     .assumed = true},
+    {.site = Host::TileValue::OperatorCodeStore5, .kind = Kind::Bytes, .bytes = {0x89}, .covers = kOperatorCodeStore,
+     .assumed = true},
+    {.site = Host::TileValue::OperatorCodeStore6, .kind = Kind::Bytes, .bytes = {0x89}, .covers = kOperatorCodeStore,
+     .assumed = true},
+    {.site = Host::TileValue::OperatorCodeStore2, .kind = Kind::Bytes, .bytes = {0x89}, .covers = kOperatorCodeStore,
+     .assumed = true},
     // Then the host's cmp [ebp+4], bl ; push esi ; push edi.
-    {.site = 0x58DA77, .handler = OnTileDestroyed, .continuation = 0x58DA7C, .replay = {0x38, 0x5D, 0x04, 0x56, 0x57},
+    {.site = Host::Tile::Destroyed, .handler = OnTileDestroyed, .continuation = Host::Tile::DestroyedGoOn,
+     .replay = {0x38, 0x5D, 0x04, 0x56, 0x57},
      .assumed = true},
     // The string operators inside the host's value update (0x58BEE0). Two numbers
     // are on the x87 stack at 16 to 20; 16 drops them when the host's own
     // evaluation is skipped, 19 and 20 take both, 17 and 18 replay the two pops.
     // The host's jmp to its numeric operators is the handler's.
-    {.site = 0x58C33E, .handler = EvaluateStringOperatorAtSite, .continuation = 0x58C411, .x87 = true,
-     .covers = JumpAt(0x58C33E, 0x58C411), .assumed = true},
+    {.site = Host::TileValue::StringOperator, .handler = EvaluateStringOperatorAtSite,
+     .continuation = Host::TileValue::NumericOperators, .x87 = true,
+     .covers = JumpAt(Host::TileValue::StringOperator, Host::TileValue::NumericOperators), .assumed = true},
     // push ebx ; lea ecx, [esp+38h] ; fstp st(0) ; fstp st(0).
-    {.site = 0x58C04C, .handler = PushOperatorGroup, .continuation = 0x58C055,
+    {.site = Host::TileValue::PushOperatorGroup, .handler = PushOperatorGroup,
+     .continuation = Host::TileValue::PushOperatorGroupGoOn,
      .replay = {0x53, 0x8D, 0x4C, 0x24, 0x38, 0xDD, 0xD8, 0xDD, 0xD8}, .x87 = true, .room = 9, .assumed = true},
     // mov ebp, [edx+8] ; mov edx, [esp+38h] ; fstp st(0) ; fstp st(0).
-    {.site = 0x58C01A, .handler = PopOperatorGroup, .continuation = 0x58C025,
+    {.site = Host::TileValue::PopOperatorGroup, .handler = PopOperatorGroup,
+     .continuation = Host::TileValue::PopOperatorGroupGoOn,
      .replay = {0x8B, 0x6A, 0x08, 0x8B, 0x54, 0x24, 0x38, 0xDD, 0xD8, 0xDD, 0xD8}, .x87 = true, .room = 11,
      .assumed = true},
     // The host's store of a number (fstp st(0) ; fstp [ebx] ; jmp) is the handler's.
-    {.site = 0x58C798, .handler = StoreNumericResultAtSite, .continuation = 0x58C82B, .x87 = true, .room = 9,
-     .covers = Code{0xDD, 0xD8, 0xD9, 0x1B} + JumpAt(0x58C79C, 0x58C82B), .assumed = true},
-    {.site = 0x58C7BA, .handler = StoreNumericResultAtSite, .continuation = 0x58C82B, .x87 = true, .room = 9,
-     .covers = Code{0xDD, 0xD8, 0xD9, 0x1B} + JumpAt(0x58C7BE, 0x58C82B), .assumed = true},
+    {.site = Host::TileValue::StoreNumber1, .handler = StoreNumericResultAtSite,
+     .continuation = Host::TileValue::NextOperator, .x87 = true, .room = 9,
+     .covers = Code{0xDD, 0xD8, 0xD9, 0x1B} + JumpAt(Host::TileValue::StoreNumber1 + 4, Host::TileValue::NextOperator),
+     .assumed = true},
+    {.site = Host::TileValue::StoreNumber2, .handler = StoreNumericResultAtSite,
+     .continuation = Host::TileValue::NextOperator, .x87 = true, .room = 9,
+     .covers = Code{0xDD, 0xD8, 0xD9, 0x1B} + JumpAt(Host::TileValue::StoreNumber2 + 4, Host::TileValue::NextOperator),
+     .assumed = true},
     // Then mov eax, [esi+10h] ; mov eax, [eax+4].
-    {.site = 0x58BF92, .handler = BeginValueEvaluationAtSite, .continuation = 0x58BF98,
+    {.site = Host::TileValue::BeginEvaluation, .handler = BeginValueEvaluationAtSite,
+     .continuation = Host::TileValue::BeginEvaluationGoOn,
      .replay = {0x8B, 0x46, 0x10, 0x8B, 0x40, 0x04}, .room = 6, .assumed = true},
     // The host's own end (the open groups' numbers, from lea ecx, [esp+34h] ; push ebx) is the handler's.
-    {.site = 0x58C85F, .handler = FinishValueUpdateAtSite, .continuation = 0x58C898,
+    {.site = Host::TileValue::FinishUpdate, .handler = FinishValueUpdateAtSite,
+     .continuation = Host::TileValue::FinishUpdateGoOn,
      .covers = {0x8D, 0x4C, 0x24, 0x34, 0x53}, .assumed = true},
     // The host's numeric operator from an action item (push ebx ; mov ecx, ebp ; call ...) is the handler's.
-    {.site = 0x58D0F8, .handler = AddItemOperatorAtSite, .continuation = 0x58D1A0, .room = 8,
-     .covers = Code{0x53, 0x89, 0xE9} + CallAt(0x58D0FB, Host::Tile::GetOrCreateValue.address), .assumed = true},
+    {.site = Host::TileTemplate::AddItemOperator, .handler = AddItemOperatorAtSite,
+     .continuation = Host::TileTemplate::AddItemOperatorGoOn, .room = 8,
+     .covers = Code{0x53, 0x89, 0xE9} +
+               CallAt(Host::TileTemplate::AddItemOperator + 3, Host::Tile::GetOrCreateValue.address),
+     .assumed = true},
     // The host's mov ebp, [edx+0Ch] ; fld dword [edx+8] ; xor edi, edi, the code read as 16 bits.
-    {.site = 0x58BFBC, .handler = LoadOperatorCode, .continuation = 0x58BFC4, .x87 = true, .room = 8,
+    {.site = Host::TileValue::LoadOperatorCode, .handler = LoadOperatorCode,
+     .continuation = Host::TileValue::LoadOperatorCodeGoOn, .x87 = true, .room = 8,
      .covers = {0x8B, 0x6A, 0x0C, 0xD9, 0x42, 0x08, 0x33, 0xFF}, .assumed = true},
     // A text operand freed first; then the host's five stores over the node, push eax
     // and its cdecl call of Heap::Free, which leaves the word pushed for the frame to
     // drop. Every byte the jump covers is replayed: the replay is what the site holds.
-    {.site = 0x589C27, .handler = FreeOperator, .continuation = 0x589C3B,
+    {.site = Host::TileValue::FreeOperator, .handler = FreeOperator, .continuation = Host::TileValue::FreeOperatorGoOn,
      .replay = Code{0x89, 0x38, 0x89, 0x78, 0x04, 0x89, 0x78, 0x08, 0x89, 0x78, 0x10, 0x89, 0x78, 0x14, 0x50} +
-               CallAt(0x589C36, Host::Heap::Free.address),
+               CallAt(Host::TileValue::FreeOperator + 15, Host::Heap::Free.address),
      .room = 20, .assumed = true},
 };
 
 // The reference switch: every branch continues at 0x58B972 with the tile in EBX.
-constexpr uint32_t kReferenceResolved = 0x58B972;
+constexpr uint32_t kReferenceResolved = Host::TileReference::Resolved;
 
 const Row kFunctions[] = {
     // The host's branches: strings() and a code it leaves unresolved.
-    {.site = 0x58BAC8, .kind = Kind::Dword, .handler = ResolveStringsReference, .continuation = kReferenceResolved,
-     .holds = 0x58B890, .assumed = true},
-    {.site = 0x58BAB8, .kind = Kind::Dword, .handler = ResolveActiveReference, .continuation = kReferenceResolved,
+    {.site = Host::TileReference::StringsCaseEntry, .kind = Kind::Dword, .handler = ResolveStringsReference,
+     .continuation = kReferenceResolved,
+     .holds = Host::TileReference::StringsCase, .assumed = true},
+    {.site = Host::TileReference::ActiveCaseEntry, .kind = Kind::Dword, .handler = ResolveActiveReference,
+     .continuation = kReferenceResolved,
      .holds = kReferenceResolved, .assumed = true},
     // The host's mov ebx, [esi+10h] ; jmp.
-    {.site = 0x58B86D, .handler = ResolveParentReference, .continuation = kReferenceResolved,
-     .covers = Code{0x8B, 0x5E, 0x10} + JumpAt(0x58B870, kReferenceResolved), .assumed = true},
+    {.site = Host::TileReference::ParentCase, .handler = ResolveParentReference, .continuation = kReferenceResolved,
+     .covers = Code{0x8B, 0x5E, 0x10} + JumpAt(Host::TileReference::ParentCase + 3, kReferenceResolved),
+     .assumed = true},
     // The host's mov esi, eax ; push 0 ; push 0 ; mov ecx, esi first, then the strings.
-    {.site = 0x5864FD, .handler = LoadExtraStringsAtReload, .continuation = 0x586505,
+    {.site = Host::Menu::StringsLoaded, .handler = LoadExtraStringsAtReload,
+     .continuation = Host::Menu::StringsLoadedGoOn,
      .replay = {0x8B, 0xF0, 0x6A, 0x00, 0x6A, 0x00, 0x8B, 0xCE}, .when = Replay::BeforeHandler, .room = 8,
      .assumed = true},
     // The strings first, then the host's mov ecx, [edi+6Ch] ; add esp, 8 ; push ebx ; push ebx.
-    {.site = 0x581E8F, .handler = OnUIManagerSetUp, .continuation = 0x581E97,
+    {.site = Host::UIManager::SetUp, .handler = OnUIManagerSetUp, .continuation = Host::UIManager::SetUpGoOn,
      .replay = {0x8B, 0x4F, 0x6C, 0x83, 0xC4, 0x08, 0x53, 0x53}, .room = 8, .assumed = true},
     // The handler decides where the host goes on (0x582525 or 0x58264F): the host's cmp [esp+48h], edi ; je.
-    {.site = 0x58251B, .handler = OnActiveTileChanged, .continuation = 0x582525,
+    {.site = Host::ActiveTile::Changed, .handler = OnActiveTileChanged, .continuation = Host::ActiveTile::New,
      .covers = {0x39, 0x7C, 0x24, 0x48, 0x0F, 0x84, 0x2A, 0x01, 0x00, 0x00}, .assumed = true},
 };
 
 const Row kValues[] = {
     // Then mov ecx, [esi+2Ch] ; xor ebp, ebp ; xor al, al.
-    {.site = 0x58E89F, .handler = ApplyPendingRotationAtSite, .continuation = 0x58E8A6,
+    {.site = Host::Tile::PendingRotation, .handler = ApplyPendingRotationAtSite,
+     .continuation = Host::Tile::PendingRotationGoOn,
      .replay = {0x8B, 0x4E, 0x2C, 0x33, 0xED, 0x32, 0xC0}, .room = 7, .assumed = true},
     // Then cmp esi, 4013 ; push edi ; mov edi, ecx: the compare's flags go on to the host.
-    {.site = 0x58B2FC, .handler = OnTraitChangedAtSite, .continuation = 0x58B305,
+    {.site = Host::Tile::TraitChanged, .handler = OnTraitChangedAtSite, .continuation = Host::Tile::TraitChangedGoOn,
      .replay = {0x81, 0xFE, 0xAD, 0x0F, 0x00, 0x00, 0x57, 0x8B, 0xF9}, .room = 9, .assumed = true},
     // The host's mov byte [esi+1Bh], 0 ; mov edi, [esp+14h] onwards is the handler's.
-    {.site = 0x58CA9F, .handler = OnValueSetString, .continuation = 0x58CAE7,
+    {.site = Host::TileValue::SetStringStore, .handler = OnValueSetString,
+     .continuation = Host::TileValue::SetStringStoreGoOn,
      .covers = {0xC6, 0x46, 0x1B, 0x00, 0x8B, 0x7C, 0x24, 0x14}, .assumed = true},
 };
 

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "host/HostConstants.h"
+#include "host/HostLayout.h"
 #include "model/Tile.h"
 
 namespace ZEL {
@@ -38,8 +39,5 @@ public:
     Tile* target = nullptr;  // +0x40 followed, not owned; null: none
 };
 static_assert(sizeof(TileLink) == 68);
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Winvalid-offsetof"
-static_assert(offsetof(TileLink, target) == 0x40);
-#pragma GCC diagnostic pop
+HOST_OFFSET(TileLink, target, 0x40)
 }  // namespace ZEL

@@ -116,12 +116,10 @@ bool AddValueSys(Tile* tile, uint32_t kind, uint32_t trait) {
 bool ValueSys::ConvertValueSys() {
     Tile::Value* value = tile ? tile->GetValue(trait) : nullptr;
     if (!value) return false;
-    // The host's readers of the value: records chained through +0x14, each
-    // naming in its first word an operator node of a reading value's chain.
-    auto next = [](const void* record) { return *reinterpret_cast<void* const*>(static_cast<const char*>(record) + 0x14); };
-    const void* r0 = reinterpret_cast<const void*>(static_cast<uintptr_t>(value->hostWord));
-    for (const void* record = r0 ? next(r0) : nullptr; record; record = next(record)) {
-        auto* node = *reinterpret_cast<Tile::Value::Operator* const*>(record);
+    // The host's readers of the value, each naming an operator node of a reading value's chain.
+    const Tile::Value::Reader* first = value->readers;
+    for (const Tile::Value::Reader* record = first ? first->next : nullptr; record; record = record->next) {
+        Tile::Value::Operator* node = record->node;
         if (!node) break;
         Tile::Value* owner = node->GetOwnerValue();
         if (owner && owner->traitID == TileTrait::ClickID && owner->owner) MakeSystem(owner->owner, requestedKind);

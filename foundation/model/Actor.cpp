@@ -6,7 +6,4 @@ int32_t Actor::GetSkillMasteryLevel(uint32_t actorValue) { return Host::Actor::G
 
 uint32_t Actor::QuerySkillValue(uint32_t actorValue) { return Host::Actor::QuerySkillValue(this, actorValue); }
 
-int32_t Actor::GetActorValue(uint32_t actorValue) {
-    using Slot = int32_t(__thiscall*)(Actor*, uint32_t);
-    return reinterpret_cast<Slot>(vtable[0x284 / 4])(this, actorValue);
-}
+int32_t Actor::GetActorValue(uint32_t actorValue) { return Slots()->getActorValue(this, actorValue); }

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "host/HostConstants.h"
+#include "host/HostLayout.h"
 #include "model/Tile.h"
 
 class AnimatedTile : public Tile {
@@ -16,8 +17,4 @@ public:
     uint8_t hostWords[0x18];  // +0x40
     float animTime;           // +0x58
 };
-// Offsets past a base class: g++ lays a derived class's fields after its base's.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Winvalid-offsetof"
-static_assert(offsetof(AnimatedTile, animTime) == 0x58);
-#pragma GCC diagnostic pop
+HOST_OFFSET(AnimatedTile, animTime, 0x58)

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "host/HostLayout.h"
 #include "model/TESForm.h"
 
 struct Cell : TESForm {
@@ -16,7 +17,4 @@ struct Cell : TESForm {
     uint8_t pad10[0x14];
     uint8_t flags;  // +0x24
 };
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Winvalid-offsetof"  // g++ lays the fields after the base's
-static_assert(offsetof(Cell, flags) == 0x24);
-#pragma GCC diagnostic pop
+HOST_OFFSET(Cell, flags, 0x24)

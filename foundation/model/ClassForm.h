@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "host/HostLayout.h"
 #include "model/TESForm.h"
 
 struct ClassForm : TESForm {
@@ -13,8 +14,5 @@ struct ClassForm : TESForm {
     uint32_t specialization;                 // +0x40 compared with a skill form's
     uint32_t majorSkills[kMajorSkillCount];  // +0x44 a built-in skill's actor value, an extra skill's dynamic code
 };
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Winvalid-offsetof"  // g++ lays the fields after the base's
-static_assert(offsetof(ClassForm, specialization) == 0x40);
-static_assert(offsetof(ClassForm, majorSkills) == 0x44);
-#pragma GCC diagnostic pop
+HOST_OFFSET(ClassForm, specialization, 0x40)
+HOST_OFFSET(ClassForm, majorSkills, 0x44)

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "host/GameAddresses.h"
+#include "host/HostLayout.h"
 #include "model/Menu.h"
 
 class MagicPopupMenu : public Menu {
@@ -17,7 +18,4 @@ public:
     // values' meaning is the host's.
     uint8_t state;  // +0x58
 };
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Winvalid-offsetof"  // g++ lays the fields after the base's
-static_assert(offsetof(MagicPopupMenu, state) == 0x58);
-#pragma GCC diagnostic pop
+HOST_OFFSET(MagicPopupMenu, state, 0x58)

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "host/GameAddresses.h"
+#include "host/HostLayout.h"
 #include "model/Menu.h"
 
 struct Worldspace;
@@ -22,9 +23,6 @@ public:
     uint8_t unk68[0x68];
     Worldspace* shownWorldspace; // +0xD0 null until RefreshWorldMap has run
 };
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Winvalid-offsetof"  // g++ lays the fields after the base's
-static_assert(offsetof(MapMenu, worldMapTile) == 0x5C);
-static_assert(offsetof(MapMenu, localMapTile) == 0x64);
-static_assert(offsetof(MapMenu, shownWorldspace) == 0xD0);
-#pragma GCC diagnostic pop
+HOST_OFFSET(MapMenu, worldMapTile, 0x5C)
+HOST_OFFSET(MapMenu, localMapTile, 0x64)
+HOST_OFFSET(MapMenu, shownWorldspace, 0xD0)

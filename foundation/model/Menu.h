@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "host/HostLayout.h"
 #include "model/SimpleList.h"
 #include "model/Tile.h"
 
@@ -15,7 +16,7 @@ public:
         void(__thiscall* deletingDestructor)(Menu* self, uint32_t flags);  // 0: flag 1 destroys and frees
         void* slot1;
         void* slot2;
-        void* click;      // 3
+        void(__thiscall* click)(Menu* self, uint32_t id, Tile* tile);  // 3
         void* mouseover;  // 4
         void* slot5;
         void* slot6;
@@ -57,6 +58,10 @@ static_assert(offsetof(Menu, tile) == 0x04);
 static_assert(offsetof(Menu, templates) == 0x08);
 static_assert(offsetof(Menu, menuType) == 0x20);
 static_assert(offsetof(Menu, state) == 0x24);
+// No host size of the base menu is known: 0x28 is the program's choice, the size
+// the derived menus' asserted offsets imply (the map menu's from +0x28 on, a
+// forwarding menu's tile at +0x28), asserted so that a field added to the base shows.
+static_assert(sizeof(Menu) == 0x28);
 static_assert(offsetof(Menu::Vtable, click) == 3 * 4);
 static_assert(offsetof(Menu::Vtable, mouseover) == 4 * 4);
 static_assert(offsetof(Menu::Vtable, drag) == 8 * 4);
@@ -65,3 +70,11 @@ static_assert(offsetof(Menu::Vtable, update) == 11 * 4);
 static_assert(offsetof(Menu::Vtable, keyInput) == 12 * 4);
 static_assert(offsetof(Menu::Vtable, getTypeID) == 13 * 4);
 static_assert(sizeof(Menu::Vtable) == 14 * 4);
+
+// A menu whose click the host hands on to the base menu's own click, with the
+// tile it keeps first behind the base (Host::MenuClick::Forward).
+class ClickForwardingMenu : public Menu {
+public:
+    Tile* clickedTile;  // +0x28
+};
+HOST_OFFSET(ClickForwardingMenu, clickedTile, 0x28)

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "host/HostConstants.h"
+#include "host/HostLayout.h"
 #include "model/Tile.h"
 
 class Menu;
@@ -18,8 +19,4 @@ public:
     uint32_t hostWord;  // +0x40
     Menu* menu;         // +0x44
 };
-// Offsets past a base class: g++ lays a derived class's fields after its base's.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Winvalid-offsetof"
-static_assert(offsetof(MenuTile, menu) == 0x44);
-#pragma GCC diagnostic pop
+HOST_OFFSET(MenuTile, menu, 0x44)

@@ -16,12 +16,8 @@ int32_t Player::GetGold() { return Host::Player::GetGold(this); }
 
 Cell* Player::GetCurrentCell() { return Host::Player::GetCurrentCell(this); }
 
-void Player::SetSkillLevel(uint32_t actorValue, int32_t level) {
-    using Slot = void(__thiscall*)(Player*, uint32_t, int32_t);
-    reinterpret_cast<Slot>(vtable[PlayerSlot::SetSkillLevel / 4])(this, actorValue, level);
-}
+void Player::SetSkillLevel(uint32_t actorValue, int32_t level) { Slots()->setSkillLevel(this, actorValue, level); }
 
 void Player::UseSkill(uint32_t actorValue, uint32_t useIndex, float count) {
-    using Slot = void(__thiscall*)(Player*, uint32_t, uint32_t, float);
-    reinterpret_cast<Slot>(vtable[PlayerSlot::UseSkill / 4])(this, actorValue, useIndex, count);
+    Slots()->useSkill(this, actorValue, useIndex, count);
 }

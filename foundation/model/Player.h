@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "host/GameDataConstants.h"
+#include "host/HostLayout.h"
 #include "model/Actor.h"
 #include "model/SimpleList.h"
 
@@ -14,6 +15,15 @@ struct TESQuest;
 struct QuestTarget;
 
 struct Player : Actor {
+    struct Vtable : Actor::Vtable {
+        void* slot162[2];
+        void(__thiscall* setSkillLevel)(Player* self, uint32_t actorValue, int32_t level);  // 164 (+0x290)
+        void* slot165[66];
+        // 231 (+0x39C): `count` uses of the skill's use index.
+        void(__thiscall* useSkill)(Player* self, uint32_t actorValue, uint32_t useIndex, float count);
+    };
+    const Vtable* Slots() const { return static_cast<const Vtable*>(vtable); }
+
     // The player behind the host's global pointer.
     static Player* GetSingleton();
 
@@ -41,23 +51,20 @@ struct Player : Actor {
     uint8_t pad5C0[0x34];
     TESQuest* activeQuest;                              // +0x5F4 null when none
     SimpleList<QuestTarget*> questTargets;              // +0x5F8 the active quest's, in order
-    uint8_t pad600[0x1A4];
+    uint8_t pad600[0xE5];
+    uint8_t skillUseTestByte;                           // +0x6E5 tested by the host's use of a skill
+    uint8_t pad6E6[0xBE];
     float skillRequiredExperience[ActorValueCode::SkillCount];  // +0x7A4
 };
-// Byte offsets of the player's virtual functions the program calls.
-namespace PlayerSlot {
-constexpr uint32_t SetSkillLevel = 0x290;
-constexpr uint32_t UseSkill = 0x39C;
-}  // namespace PlayerSlot
-static_assert(PlayerSlot::SetSkillLevel / 4 == 164 && PlayerSlot::UseSkill / 4 == 231);
+HOST_OFFSET(Player::Vtable, setSkillLevel, 0x290)
+HOST_OFFSET(Player::Vtable, useSkill, 0x39C)
+static_assert(sizeof(Player::Vtable) == 232 * 4);
 
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Winvalid-offsetof"  // g++ lays the fields after the base's
-static_assert(offsetof(Player, skillExperience) == 0x130);
-static_assert(offsetof(Player, majorSkillAdvances) == 0x184);
-static_assert(offsetof(Player, skillAdvances) == 0x188);
-static_assert(offsetof(Player, trainingsAtLevel) == 0x5BC);
-static_assert(offsetof(Player, activeQuest) == 0x5F4);
-static_assert(offsetof(Player, questTargets) == 0x5F8);
-static_assert(offsetof(Player, skillRequiredExperience) == 0x7A4);
-#pragma GCC diagnostic pop
+HOST_OFFSET(Player, skillExperience, 0x130)
+HOST_OFFSET(Player, majorSkillAdvances, 0x184)
+HOST_OFFSET(Player, skillAdvances, 0x188)
+HOST_OFFSET(Player, trainingsAtLevel, 0x5BC)
+HOST_OFFSET(Player, activeQuest, 0x5F4)
+HOST_OFFSET(Player, questTargets, 0x5F8)
+HOST_OFFSET(Player, skillUseTestByte, 0x6E5)
+HOST_OFFSET(Player, skillRequiredExperience, 0x7A4)

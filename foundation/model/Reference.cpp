@@ -6,12 +6,6 @@ DoorTeleport* Reference::GetDoorTeleport() { return Host::Reference::GetDoorTele
 
 Worldspace* Reference::GetWorldspace() { return Host::Reference::GetWorldspace(this); }
 
-const float* Reference::GetPathPosition() {
-    using Slot = const float*(__thiscall*)(Reference*);
-    return reinterpret_cast<Slot>(vtable[0x174 / 4])(this);
-}
+const float* Reference::GetPathPosition() { return Slots()->getPathPosition(this); }
 
-bool Reference::IsActor() {
-    using Slot = bool(__thiscall*)(Reference*);
-    return reinterpret_cast<Slot>(vtable[0x190 / 4])(this);
-}
+bool Reference::IsActor() { return Slots()->isActor(this); }

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "host/GameDataConstants.h"
+#include "host/HostLayout.h"
 #include "model/Menu.h"
 
 class StatsMenu : public Menu {
@@ -23,11 +24,8 @@ public:
     uint8_t unk44[0x1C];
     Tile* skillItems[ActorValueCode::SkillCount];  // +0x60 index actor value - 12
 };
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Winvalid-offsetof"  // g++ lays the fields after the base's
-static_assert(offsetof(StatsMenu, skillsPage) == 0x30);
-static_assert(offsetof(StatsMenu, skillPane) == 0x3C);
-static_assert(offsetof(StatsMenu, scrollBar) == 0x40);
-static_assert(offsetof(StatsMenu, skillItems) == 0x60);
+HOST_OFFSET(StatsMenu, skillsPage, 0x30)
+HOST_OFFSET(StatsMenu, skillPane, 0x3C)
+HOST_OFFSET(StatsMenu, scrollBar, 0x40)
+HOST_OFFSET(StatsMenu, skillItems, 0x60)
 static_assert(sizeof(StatsMenu) == 0x60 + 4 * 21);
-#pragma GCC diagnostic pop

@@ -11,11 +11,8 @@ ModFile* TESForm::GetFile() { return Host::TESForm::GetFile(this, -1); }  // -1:
 void TESForm::FinishSave() { Host::TESForm::FinishSave(this); }
 
 const char* TESForm::GetEditorID() {
-    auto getter = reinterpret_cast<const char*(__thiscall*)(TESForm*)>(vtable[TESFormSlot::GetEditorID / 4]);
-    const char* id = getter(this);
+    const char* id = vtable->getEditorID(this);
     return id ? id : "";
 }
 
-void TESForm::VirtualSlot4(uint32_t argument) {
-    reinterpret_cast<void(__thiscall*)(TESForm*, uint32_t)>(vtable[TESFormSlot::Slot4 / 4])(this, argument);
-}
+void TESForm::VirtualSlot4(uint32_t argument) { vtable->slot4(this, argument); }

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "host/HostLayout.h"
 #include "model/TESForm.h"
 
 struct TESObjectBOOK : TESForm {
@@ -15,8 +16,5 @@ struct TESObjectBOOK : TESForm {
     uint8_t bookFlags;    // +0x88 copied with the taught skill when a book is copied
     uint8_t skillTaught;  // +0x89 the skill code the book teaches
 };
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Winvalid-offsetof"  // g++ lays the fields after the base's
-static_assert(offsetof(TESObjectBOOK, bookFlags) == 0x88);
-static_assert(offsetof(TESObjectBOOK, skillTaught) == 0x89);
-#pragma GCC diagnostic pop
+HOST_OFFSET(TESObjectBOOK, bookFlags, 0x88)
+HOST_OFFSET(TESObjectBOOK, skillTaught, 0x89)

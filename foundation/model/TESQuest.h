@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "host/HostLayout.h"
 #include "model/SimpleList.h"
 #include "model/TESForm.h"
 
@@ -36,11 +37,8 @@ struct TESQuest : TESForm {
     uint8_t pad3D[3];
     SimpleList<QuestStage*> stages;       // +0x40 in the host's order
 };
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Winvalid-offsetof"  // g++ lays the fields after the base's
-static_assert(offsetof(TESQuest, questFlags) == 0x3C);
-static_assert(offsetof(TESQuest, stages) == 0x40);
-#pragma GCC diagnostic pop
+HOST_OFFSET(TESQuest, questFlags, 0x3C)
+HOST_OFFSET(TESQuest, stages, 0x40)
 
 // One target of the player's active quest.
 struct QuestTarget {

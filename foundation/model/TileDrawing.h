@@ -3,6 +3,7 @@
 // rotation matrix and a vector, as the host lays them out, the object that turns
 // an image about a point, and a tile's render object (Tile +0x24).
 #include <cstddef>
+#include <cstdint>
 
 struct Vector3 {
     float x, y, z;  // +0x00, +0x04, +0x08
@@ -16,4 +17,10 @@ static_assert(sizeof(Matrix3) == 36);
 
 // Reached only through the host's functions.
 struct PivotRotator;
-struct RenderObject;
+
+// A tile's render object, as far as the program writes it.
+struct RenderObject {
+    uint8_t unk00[0x60];
+    float scale;  // +0x60 the local map's zoom
+};
+static_assert(offsetof(RenderObject, scale) == 0x60);

@@ -9,6 +9,13 @@
 
 struct Tile::Value {
     struct Operator;
+    // The host's record of a value that reads this one through an operator,
+    // kept in a chain: the program only walks it.
+    struct Reader {
+        Operator* node;     // +0x00 the operator node of the reading value's chain
+        uint8_t unk04[0x10];
+        Reader* next;       // +0x14
+    };
 
     // Host functions.
     void SetFloat(float number);
@@ -32,7 +39,7 @@ struct Tile::Value {
     float number;         // +0x04
     BSStringT text;       // +0x08
     Operator* operators;  // +0x10 the head node, or null
-    uint32_t hostWord;    // +0x14 not touched
+    Reader* readers;      // +0x14 the host's: the first record stands for the chain, the readers follow it
     uint16_t traitID;     // +0x18
     uint8_t numeric;      // +0x1A 1: number, 0: string
     uint8_t placeholder;  // +0x1B 1: the text is the " " that stands for ""
@@ -41,7 +48,8 @@ static_assert(sizeof(Tile::Value) == 0x1C);
 static_assert(offsetof(Tile::Value, number) == 0x04);
 static_assert(offsetof(Tile::Value, text) == 0x08);
 static_assert(offsetof(Tile::Value, operators) == 0x10);
-static_assert(offsetof(Tile::Value, hostWord) == 0x14);
+static_assert(offsetof(Tile::Value, readers) == 0x14);
+static_assert(offsetof(Tile::Value::Reader, next) == 0x14);
 static_assert(offsetof(Tile::Value, traitID) == 0x18);
 static_assert(offsetof(Tile::Value, numeric) == 0x1A);
 static_assert(offsetof(Tile::Value, placeholder) == 0x1B);

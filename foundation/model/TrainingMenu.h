@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "host/HostLayout.h"
 #include "model/Menu.h"
 
 struct Reference;
@@ -26,14 +27,11 @@ public:
     uint32_t cost;          // +0x5C gold
     uint32_t level;         // +0x60 the trainer's skill level
 };
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Winvalid-offsetof"  // g++ lays the fields after the base's
-static_assert(offsetof(TrainingMenu, skillName) == 0x2C);
-static_assert(offsetof(TrainingMenu, trainAction) == 0x38);
-static_assert(offsetof(TrainingMenu, costLine) == 0x40);
-static_assert(offsetof(TrainingMenu, timesTrainedLine) == 0x50);
-static_assert(offsetof(TrainingMenu, trainer) == 0x54);
-static_assert(offsetof(TrainingMenu, skill) == 0x58);
-static_assert(offsetof(TrainingMenu, cost) == 0x5C);
-static_assert(offsetof(TrainingMenu, level) == 0x60);
-#pragma GCC diagnostic pop
+HOST_OFFSET(TrainingMenu, skillName, 0x2C)
+HOST_OFFSET(TrainingMenu, trainAction, 0x38)
+HOST_OFFSET(TrainingMenu, costLine, 0x40)
+HOST_OFFSET(TrainingMenu, timesTrainedLine, 0x50)
+HOST_OFFSET(TrainingMenu, trainer, 0x54)
+HOST_OFFSET(TrainingMenu, skill, 0x58)
+HOST_OFFSET(TrainingMenu, cost, 0x5C)
+HOST_OFFSET(TrainingMenu, level, 0x60)

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "host/HostLayout.h"
 #include "model/BSStringT.h"
 #include "model/TESForm.h"
 
@@ -40,9 +41,6 @@ struct Worldspace : TESForm {
         return top;
     }
 };
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Winvalid-offsetof"  // g++ lays the fields after the base's
-static_assert(offsetof(Worldspace, mapImagePath) == 0x28);
-static_assert(offsetof(Worldspace, worldFlags) == 0x5C);
-static_assert(offsetof(Worldspace, parent) == 0x7C);
-#pragma GCC diagnostic pop
+HOST_OFFSET(Worldspace, mapImagePath, 0x28)
+HOST_OFFSET(Worldspace, worldFlags, 0x5C)
+HOST_OFFSET(Worldspace, parent, 0x7C)

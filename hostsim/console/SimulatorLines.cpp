@@ -286,7 +286,7 @@ const Line kLines[] = {
     {"@trainings", Group<TrainingLines::Run>}, {"@trainingmenu", Group<TrainingLines::Run>},
     // console/ProgressLines.h
     {"@useskill", Group<ProgressLines::Run>}, {"@readbook", Group<ProgressLines::Run>},
-    {"@train", Group<ProgressLines::Run>}, {"@skill", Group<ProgressLines::Run>},
+    {"@train", Group<ProgressLines::Run>}, {"@skill", Group<ProgressLines::Run>}, {"@form", Group<ProgressLines::Run>},
     {"@requirement", Group<ProgressLines::Run>}, {"@cosave", Group<ProgressLines::Run>},
     {"@addrecord", Group<ProgressLines::Run>}, {"@form", Group<ProgressLines::Run>},
     // console/LocalMapLines.h

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "host/GameDataConstants.h"
+#include "host/HostLayout.h"
 #include "model/TESForm.h"
 
 struct ActorValueToken : TESForm {
@@ -19,7 +20,4 @@ struct ActorValueToken : TESForm {
     uint8_t pad10[0xA8];
     float group;  // +0xB8
 };
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Winvalid-offsetof"  // g++ lays the fields after the base's
-static_assert(offsetof(ActorValueToken, group) == 0xB8);
-#pragma GCC diagnostic pop
+HOST_OFFSET(ActorValueToken, group, 0xB8)

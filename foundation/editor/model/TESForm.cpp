@@ -11,14 +11,11 @@ ModFile* TESForm::GetFile() { return EditorHost::TESForm_GetFile(this, -1); }  /
 void TESForm::FinishSave() { EditorHost::TESForm_FinishSave(this); }
 
 const char* TESForm::GetEditorID() {
-    auto getter = reinterpret_cast<const char*(__thiscall*)(TESForm*)>(vtable[TESFormSlot::GetEditorID / 4]);
-    const char* id = getter(this);
+    const char* id = vtable->getEditorID(this);
     return id ? id : "";
 }
 
-void TESForm::VirtualSlot13(uint32_t argument) {
-    reinterpret_cast<void(__thiscall*)(TESForm*, uint32_t)>(vtable[TESFormSlot::Slot13 / 4])(this, argument);
-}
+void TESForm::VirtualSlot13(uint32_t argument) { vtable->slot13(this, argument); }
 
 void TESForm::SetInDialog(HWND dialog) { EditorHost::TESForm_SetInDialog(this, dialog); }
 void TESForm::GetFromDialog(HWND dialog) { EditorHost::TESForm_GetFromDialog(this, dialog); }

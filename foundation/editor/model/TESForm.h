@@ -7,9 +7,19 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "host/HostLayout.h"
+
 class ModFile;
 
 struct TESForm {
+    // The editor's virtual table as far as the program calls it.
+    struct Vtable {
+        void* slot0[13];
+        void(__thiscall* slot13)(TESForm* self, uint32_t argument);  // 13 (+0x34) what it does is the editor's
+        void* slot14[36];
+        const char*(__thiscall* getEditorID)(TESForm* self);  // 50 (+0xC8)
+    };
+
     // The loaded form of that id, or null.
     static TESForm* LookupByID(uint32_t formID);
     // The id is one of the editor's built-in forms.
@@ -28,7 +38,7 @@ struct TESForm {
     void SetInDialog(HWND dialog);
     void GetFromDialog(HWND dialog);
 
-    const void* const* vtable;  // +0x00
+    const Vtable* vtable;       // +0x00
     uint8_t typeID;             // +0x04 FormType
     uint8_t pad05[3];
     uint32_t flags;             // +0x08 FormFlag; 0x02: from the active file
@@ -39,11 +49,8 @@ static_assert(offsetof(TESForm, flags) == 0x08);
 static_assert(offsetof(TESForm, formID) == 0x0C);
 static_assert(sizeof(TESForm) == 0x10);
 
-// Byte offsets of the form's virtual functions the program calls.
-namespace TESFormSlot {
-constexpr uint32_t Slot13 = 0x34;
-constexpr uint32_t GetEditorID = 0xC8;
-}  // namespace TESFormSlot
+HOST_OFFSET(TESForm::Vtable, slot13, 0x34)
+HOST_OFFSET(TESForm::Vtable, getEditorID, 0xC8)
 
 namespace FormFlag {
 constexpr uint32_t FromActiveFile = 0x02;  // the editor's: the form belongs to the active file

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "host/HostLayout.h"
 #include "model/TESAIForm.h"
 #include "model/TESForm.h"
 
@@ -13,7 +14,4 @@ struct TESNPC : TESForm {
     uint8_t pad10[0x8C];
     TESAIForm aiForm;  // +0x9C its AI part
 };
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Winvalid-offsetof"  // g++ lays the fields after the base's
-static_assert(offsetof(TESNPC, aiForm) == 0x9C);
-#pragma GCC diagnostic pop
+HOST_OFFSET(TESNPC, aiForm, 0x9C)

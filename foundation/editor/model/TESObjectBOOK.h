@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "host/HostLayout.h"
 #include "model/TESForm.h"
 
 struct TESObjectBOOK : TESForm {
@@ -18,8 +19,5 @@ struct TESObjectBOOK : TESForm {
     uint8_t bookFlags;    // +0xDC copied with the taught skill when a book is copied
     uint8_t skillTaught;  // +0xDD the skill code the book teaches
 };
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Winvalid-offsetof"  // g++ lays the fields after the base's
-static_assert(offsetof(TESObjectBOOK, bookFlags) == 0xDC);
-static_assert(offsetof(TESObjectBOOK, skillTaught) == 0xDD);
-#pragma GCC diagnostic pop
+HOST_OFFSET(TESObjectBOOK, bookFlags, 0xDC)
+HOST_OFFSET(TESObjectBOOK, skillTaught, 0xDD)

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "host/HostLayout.h"
 #include "model/TESForm.h"
 
 // One perk text of a skill form: its virtual functions fill the dialog (+0x28) and read it back (+0x2C).
@@ -29,11 +30,8 @@ struct TESSkill : TESForm {
     float useValues[2];                     // +0x58, +0x5C
     TESSkillPerkText perkTexts[kPerkTexts];  // +0x60
 };
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Winvalid-offsetof"  // g++ lays the fields after the base's
-static_assert(offsetof(TESSkill, actorValue) == 0x4C);
-static_assert(offsetof(TESSkill, attribute) == 0x50);
-static_assert(offsetof(TESSkill, specialization) == 0x54);
-static_assert(offsetof(TESSkill, useValues) == 0x58);
-static_assert(offsetof(TESSkill, perkTexts) == 0x60);
-#pragma GCC diagnostic pop
+HOST_OFFSET(TESSkill, actorValue, 0x4C)
+HOST_OFFSET(TESSkill, attribute, 0x50)
+HOST_OFFSET(TESSkill, specialization, 0x54)
+HOST_OFFSET(TESSkill, useValues, 0x58)
+HOST_OFFSET(TESSkill, perkTexts, 0x60)

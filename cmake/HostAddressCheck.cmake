@@ -1,0 +1,123 @@
+# Feature code names no host address as a number: every address of the game or
+# the editor is a row of the host's address tables (foundation/host/*.def), named
+# once, and feature code uses the name. A hex number in the host's range
+# 0x401000-0xB41000 outside a comment stops the configure step, naming file and
+# line. Strings count as code: a stub's assembly text is checked too.
+#
+# In a configure run: brevint_refuse_host_addresses(<folder>...), folders below the
+# source folder. As a script (a test of the check itself):
+#   cmake -DBREVINT_CHECK_ROOT=<folder> -DBREVINT_CHECK_FOLDERS=<a;b> -P HostAddressCheck.cmake
+
+# The host addresses written as numbers in one file's code, as "file:line: number".
+function(_brevint_host_address_lines source text out)
+  # Characters that CMake's lists take for themselves are set aside first, and
+  # escapes that would hide a string's end.
+  string(REPLACE "\\\\" "<bb>" text "${text}")
+  string(REPLACE "\\\"" "<q>" text "${text}")
+  string(REPLACE "'\"'" "'<q>'" text "${text}")
+  string(REPLACE "\\" "<bs>" text "${text}")
+  string(REPLACE ";" "<sc>" text "${text}")
+  string(REPLACE "[" "<lb>" text "${text}")
+  string(REPLACE "]" "<rb>" text "${text}")
+  string(REPLACE "\n" ";" lines "${text}")
+  set(number 0)
+  set(inComment FALSE)
+  set(found "")
+  foreach(line IN LISTS lines)
+    math(EXPR number "${number} + 1")
+    set(code "")
+    set(rest "${line}")
+    while(NOT rest STREQUAL "")
+      # Inside a block comment: up to its end. Else up to the first of a line
+      # comment, a block comment and a string; a string's text is code, up to its
+      # close (one that goes on past the line, a raw string, to the line's end).
+      if(inComment)
+        set(first -1)
+        set(what "*/")
+        string(FIND "${rest}" "*/" first)
+      else()
+        set(first -1)
+        set(what "")
+        foreach(opener IN ITEMS "//" "/*" "\"")
+          string(FIND "${rest}" "${opener}" at)
+          if(NOT at EQUAL -1 AND (first EQUAL -1 OR at LESS first))
+            set(first ${at})
+            set(what "${opener}")
+          endif()
+        endforeach()
+      endif()
+      if(first EQUAL -1)
+        if(NOT inComment)
+          string(APPEND code "${rest}")
+        endif()
+        break()
+      endif()
+      string(LENGTH "${what}" skip)
+      math(EXPR after "${first} + ${skip}")
+      string(SUBSTRING "${rest}" 0 ${first} before)
+      string(SUBSTRING "${rest}" ${after} -1 rest)
+      if(inComment)
+        set(inComment FALSE)
+      elseif(what STREQUAL "//")
+        string(APPEND code "${before}")
+        break()
+      elseif(what STREQUAL "/*")
+        string(APPEND code "${before} ")
+        set(inComment TRUE)
+      else()
+        string(FIND "${rest}" "\"" close)
+        if(close EQUAL -1)
+          string(APPEND code "${before} ${rest}")
+          break()
+        endif()
+        math(EXPR after "${close} + 1")
+        string(SUBSTRING "${rest}" 0 ${close} quoted)
+        string(SUBSTRING "${rest}" ${after} -1 rest)
+        string(APPEND code "${before} ${quoted} ")
+      endif()
+    endwhile()
+    string(REGEX MATCHALL "(^|[^0-9A-Za-z_])0[xX][0-9A-Fa-f]+" numbers "${code}")
+    foreach(match IN LISTS numbers)
+      string(REGEX REPLACE "^.*0[xX]0*" "" digits "${match}")
+      string(TOUPPER "${digits}" digits)
+      string(LENGTH "${digits}" length)
+      if(length EQUAL 6 AND NOT digits STRLESS "401000" AND digits STRLESS "B41000")
+        list(APPEND found "${source}:${number}: 0x${digits}")
+      endif()
+    endforeach()
+  endforeach()
+  set(${out} "${found}" PARENT_SCOPE)
+endfunction()
+
+# Checks the .cpp and .h files below each folder of `root`; stops with every
+# number found.
+function(_brevint_refuse_host_addresses_in root)
+  set(found "")
+  foreach(folder IN LISTS ARGN)
+    file(GLOB_RECURSE sources "${root}/${folder}/*.cpp" "${root}/${folder}/*.h")
+    list(SORT sources)
+    foreach(source IN LISTS sources)
+      file(READ "${source}" text)
+      # Most files hold no such number at all, not even in a comment.
+      if(NOT text MATCHES "0[xX]0*[4-9A-Ba-b][0-9A-Fa-f][0-9A-Fa-f][0-9A-Fa-f][0-9A-Fa-f][0-9A-Fa-f]")
+        continue()
+      endif()
+      file(RELATIVE_PATH shown "${root}" "${source}")
+      _brevint_host_address_lines("${shown}" "${text}" lines)
+      list(APPEND found ${lines})
+    endforeach()
+  endforeach()
+  if(found)
+    list(JOIN found "\n  " report)
+    message(FATAL_ERROR "A host address as a number in feature code: give it a row in "
+                        "foundation/host/GameAddresses.def (or EditorAddresses.def) and use its name.\n  ${report}")
+  endif()
+endfunction()
+
+function(brevint_refuse_host_addresses)
+  _brevint_refuse_host_addresses_in("${CMAKE_SOURCE_DIR}" ${ARGN})
+endfunction()
+
+if(CMAKE_SCRIPT_MODE_FILE AND DEFINED BREVINT_CHECK_ROOT)
+  _brevint_refuse_host_addresses_in("${BREVINT_CHECK_ROOT}" ${BREVINT_CHECK_FOLDERS})
+endif()
