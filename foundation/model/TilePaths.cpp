@@ -1,14 +1,11 @@
 #include "model/TilePaths.h"
 
-#include <cstdlib>
-
 #include "host/HostConstants.h"
+#include "text/TilePathText.h"
 #include "text/Tokenizer.h"
 
 namespace Utilities {
 namespace {
-
-constexpr const char* kPathSeparators = "\\/";
 
 bool NameMatches(Tile* child, const char* name) { return !name || child->name.EqualsCI(name); }
 
@@ -35,17 +32,9 @@ Tile* FindNthChild(Tile* parent, int n, const char* name) {
 }
 
 Tile* FindIndexedChild(Tile* parent, const char* component) {
-    Tokenizer tokens(component, "#");
-    if (tokens.GetTokenCount() < 2) {
-        // "name" or "name#" select nothing; "#N" is the Nth child of any name.
-        if (!component || component[0] != '#') return nullptr;
-        std::string number;
-        tokens.LastToken(number);
-        return FindNthChild(parent, static_cast<int>(std::strtol(number.c_str(), nullptr, 10)), nullptr);
-    }
-    std::string last, rest;
-    tokens.SplitLast(last, rest);
-    return FindNthChild(parent, static_cast<int>(std::strtol(last.c_str(), nullptr, 10)), rest.c_str());
+    IndexedComponent index;
+    if (!SplitIndexedComponent(component, index)) return nullptr;
+    return FindNthChild(parent, index.n, index.anyName ? nullptr : index.name.c_str());
 }
 
 Tile* GetTileByPath(Tile* root, const char* path) {
