@@ -1,5 +1,7 @@
 #include "model/TilePaths.h"
 
+#include <cstdint>
+
 #include "host/HostConstants.h"
 #include "text/TilePathText.h"
 #include "text/Tokenizer.h"
@@ -21,8 +23,9 @@ Tile* FindChildByName(Tile* parent, const char* name) {
 Tile* FindNthChild(Tile* parent, int n, const char* name) {
     if (!parent || n == 0 || parent->children.m_uiCount == 0) return nullptr;
     const bool fromHead = n < 0;
-    const int wanted = fromHead ? -n : n;
-    int matches = 0;
+    // In 64 bits: the most negative N has no 32-bit magnitude.
+    const int64_t wanted = fromHead ? -static_cast<int64_t>(n) : n;
+    int64_t matches = 0;
     for (auto* node = fromHead ? parent->children.m_pkHead : parent->children.m_pkTail; node;
          node = fromHead ? node->next : node->previous) {
         if (!node->data || !NameMatches(node->data, name)) continue;
