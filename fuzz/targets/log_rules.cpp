@@ -9,7 +9,9 @@
 
 #include <condition_variable>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <mutex>
 #include <regex>
@@ -156,14 +158,29 @@ void OnHostStack(Run& run) {
     thread->Do(run);
 }
 
+// The rules file of this process, removed when it ends.
+std::string TempPath() {
+    static std::string path;
+    const char* folder = std::getenv("TMPDIR");
+    path = std::string(folder && *folder ? folder : "/tmp") + "/brevint-fuzz-rules-" + std::to_string(getpid()) + ".ini";
+    std::atexit([] { std::remove(path.c_str()); });
+    return path;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
-    static const std::string path = "/tmp/brevint-fuzz-rules-" + std::to_string(getpid()) + ".ini";
+    static const std::string path = TempPath();
     const std::string text(reinterpret_cast<const char*>(bytes), size);
     {
         std::ofstream file(path, std::ios::binary | std::ios::trunc);
         file << text;
+    }
+    // A file the disk did not take whole is no input of the reader's: say so, do not judge it.
+    std::ifstream back(path, std::ios::binary);
+    if (std::string((std::istreambuf_iterator<char>(back)), std::istreambuf_iterator<char>()) != text) {
+        std::fprintf(stderr, "log_rules: %s could not be written whole; input skipped\n", path.c_str());
+        return 0;
     }
 
     // What the lines ask for, read with the matcher checked line by line.
