@@ -10,19 +10,22 @@
 namespace ZEL::Tiles::Hooks {
 namespace {
 
-// Width and precision beyond the buffer only pad what is cut anyway.
-constexpr int kFieldLimit = static_cast<int>(kFormatBufferSize);
+// printf's own limit for a width or a precision.
+constexpr int64_t kFieldLimit = INT32_MAX;
+constexpr size_t kLongestText = kFormatBufferSize - 1;
+// A double's decimals end within 1074 places: past them every digit is 0.
+constexpr int kExactDecimals = 1080;
 
 // One conversion of a format: its flags, width, precision and letter.
 struct Conversion {
     bool left = false, plus = false, space = false, zero = false, alternate = false;
-    int width = 0;
-    int precision = -1;
+    int64_t width = 0;
+    int64_t precision = -1;
     char conversion = 0;
 };
 
-int Digits(const char*& p) {
-    int n = 0;
+int64_t Digits(const char*& p) {
+    int64_t n = 0;
     while (*p >= '0' && *p <= '9') {
         if (n < kFieldLimit) n = n * 10 + (*p - '0');
         ++p;
@@ -64,13 +67,45 @@ bool Parse(const char* format, Conversion& conv) {
     return p[1] == 0;
 }
 
-// Sign and prefix, then zeros or spaces to the width, then the digits.
-std::string Pad(const Conversion& conv, const std::string& prefix, const std::string& digits, bool zeroAllowed) {
-    const size_t length = prefix.size() + digits.size();
-    const size_t fill = conv.width > static_cast<int>(length) ? conv.width - length : 0;
-    if (conv.left) return prefix + digits + std::string(fill, ' ');
-    if (conv.zero && zeroAllowed) return prefix + std::string(fill, '0') + digits;
-    return std::string(fill, ' ') + prefix + digits;
+// The text of one conversion as pieces: sign and prefix, leading zeros, the
+// digits, trailing zeros. Widths and precisions may ask for far more than the
+// buffer holds, so the runs of zeros and of padding are kept as counts and only
+// the first kLongestText characters of the whole are ever written.
+struct Body {
+    std::string prefix;
+    uint64_t leadingZeros = 0;
+    std::string digits;
+    uint64_t trailingZeros = 0;
+    uint64_t Length() const { return prefix.size() + leadingZeros + digits.size() + trailingZeros; }
+};
+
+class Output {
+public:
+    void Run(char c, uint64_t count) {
+        const size_t n = count < kLongestText - text_.size() ? static_cast<size_t>(count) : kLongestText - text_.size();
+        text_.append(n, c);
+    }
+    void Text(const std::string& text) { text_.append(text, 0, kLongestText - text_.size()); }
+    const std::string& Get() const { return text_; }
+
+private:
+    std::string text_;
+};
+
+// Spaces or zeros to the width, on the side the flags give.
+std::string Pad(const Conversion& conv, Body body, bool zeroAllowed) {
+    const uint64_t length = body.Length();
+    const uint64_t width = static_cast<uint64_t>(conv.width);
+    const uint64_t fill = width > length ? width - length : 0;
+    if (!conv.left && conv.zero && zeroAllowed) body.leadingZeros += fill;
+    Output out;
+    if (!conv.left && !(conv.zero && zeroAllowed)) out.Run(' ', fill);
+    out.Text(body.prefix);
+    out.Run('0', body.leadingZeros);
+    out.Text(body.digits);
+    out.Run('0', body.trailingZeros);
+    if (conv.left) out.Run(' ', fill);
+    return out.Get();
 }
 
 std::string Integer(const Conversion& conv, long long value) {
@@ -78,38 +113,39 @@ std::string Integer(const Conversion& conv, long long value) {
     const bool negative = !hex && value < 0;
     uint64_t magnitude = static_cast<uint64_t>(value);
     if (negative) magnitude = 0 - magnitude;
-    std::string digits;
+    Body body;
     const char* alphabet = conv.conversion == 'X' ? "0123456789ABCDEF" : "0123456789abcdef";
     const unsigned base = hex ? 16 : 10;
-    for (uint64_t m = magnitude; m; m /= base) digits.insert(digits.begin(), alphabet[m % base]);
-    const size_t minimum = conv.precision < 0 ? 1 : static_cast<size_t>(conv.precision);
-    if (digits.size() < minimum) digits.insert(0, minimum - digits.size(), '0');
-    std::string prefix;
-    if (negative) prefix = "-";
-    else if (!hex && conv.plus) prefix = "+";
-    else if (!hex && conv.space) prefix = " ";
-    if (hex && conv.alternate && magnitude) prefix = conv.conversion == 'X' ? "0X" : "0x";
-    return Pad(conv, prefix, digits, conv.precision < 0);
+    for (uint64_t m = magnitude; m; m /= base) body.digits.insert(body.digits.begin(), alphabet[m % base]);
+    const uint64_t minimum = conv.precision < 0 ? 1 : static_cast<uint64_t>(conv.precision);
+    if (body.digits.size() < minimum) body.leadingZeros = minimum - body.digits.size();
+    if (negative) body.prefix = "-";
+    else if (!hex && conv.plus) body.prefix = "+";
+    else if (!hex && conv.space) body.prefix = " ";
+    if (hex && conv.alternate && magnitude) body.prefix = conv.conversion == 'X' ? "0X" : "0x";
+    return Pad(conv, body, conv.precision < 0);
 }
 
 std::string Fixed(const Conversion& conv, double value) {
-    std::string prefix;
-    if (std::signbit(value)) prefix = "-";
-    else if (conv.plus) prefix = "+";
-    else if (conv.space) prefix = " ";
+    Body body;
+    if (std::signbit(value)) body.prefix = "-";
+    else if (conv.plus) body.prefix = "+";
+    else if (conv.space) body.prefix = " ";
     if (!std::isfinite(value)) {
         const bool upper = conv.conversion == 'F';
-        const char* text = std::isnan(value) ? (upper ? "NAN" : "nan") : (upper ? "INF" : "inf");
-        if (std::isnan(value)) prefix.clear();
-        return Pad(conv, prefix, text, false);
+        body.digits = std::isnan(value) ? (upper ? "NAN" : "nan") : (upper ? "INF" : "inf");
+        if (std::isnan(value)) body.prefix.clear();
+        return Pad(conv, body, false);
     }
-    const int precision = conv.precision < 0 ? 6 : conv.precision;
+    const int64_t precision = conv.precision < 0 ? 6 : conv.precision;
+    const int exact = precision < kExactDecimals ? static_cast<int>(precision) : kExactDecimals;
     // The largest double has 309 integer digits.
-    std::string digits(320 + precision, '\0');
-    const int n = std::snprintf(digits.data(), digits.size(), "%.*f", precision, std::fabs(value));
-    digits.resize(n > 0 ? static_cast<size_t>(n) : 0);
-    if (conv.alternate && precision == 0) digits += '.';
-    return Pad(conv, prefix, digits, true);
+    body.digits.assign(320 + exact, '\0');
+    const int n = std::snprintf(body.digits.data(), body.digits.size(), "%.*f", exact, std::fabs(value));
+    body.digits.resize(n > 0 ? static_cast<size_t>(n) : 0);
+    body.trailingZeros = static_cast<uint64_t>(precision - exact);
+    if (conv.alternate && precision == 0) body.digits += '.';
+    return Pad(conv, body, true);
 }
 
 }  // namespace
@@ -139,7 +175,7 @@ int FormatNumber(char* buffer, const char* format, ...) {
     else
         text = Integer(conv, va_arg(args, long long));
     va_end(args);
-    const size_t length = text.size() < kFormatBufferSize - 1 ? text.size() : kFormatBufferSize - 1;
+    const size_t length = text.size();  // at most kLongestText
     std::memcpy(buffer, text.data(), length);
     buffer[length] = 0;
     return static_cast<int>(length);

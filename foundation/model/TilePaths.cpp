@@ -1,14 +1,13 @@
 #include "model/TilePaths.h"
 
-#include <cstdlib>
+#include <cstdint>
 
 #include "host/HostConstants.h"
+#include "text/TilePathText.h"
 #include "text/Tokenizer.h"
 
 namespace Utilities {
 namespace {
-
-constexpr const char* kPathSeparators = "\\/";
 
 bool NameMatches(Tile* child, const char* name) { return !name || child->name.EqualsCI(name); }
 
@@ -24,8 +23,9 @@ Tile* FindChildByName(Tile* parent, const char* name) {
 Tile* FindNthChild(Tile* parent, int n, const char* name) {
     if (!parent || n == 0 || parent->children.m_uiCount == 0) return nullptr;
     const bool fromHead = n < 0;
-    const int wanted = fromHead ? -n : n;
-    int matches = 0;
+    // In 64 bits: the most negative N has no 32-bit magnitude.
+    const int64_t wanted = fromHead ? -static_cast<int64_t>(n) : n;
+    int64_t matches = 0;
     for (auto* node = fromHead ? parent->children.m_pkHead : parent->children.m_pkTail; node;
          node = fromHead ? node->next : node->previous) {
         if (!node->data || !NameMatches(node->data, name)) continue;
@@ -35,17 +35,9 @@ Tile* FindNthChild(Tile* parent, int n, const char* name) {
 }
 
 Tile* FindIndexedChild(Tile* parent, const char* component) {
-    Tokenizer tokens(component, "#");
-    if (tokens.GetTokenCount() < 2) {
-        // "name" or "name#" select nothing; "#N" is the Nth child of any name.
-        if (!component || component[0] != '#') return nullptr;
-        std::string number;
-        tokens.LastToken(number);
-        return FindNthChild(parent, static_cast<int>(std::strtol(number.c_str(), nullptr, 10)), nullptr);
-    }
-    std::string last, rest;
-    tokens.SplitLast(last, rest);
-    return FindNthChild(parent, static_cast<int>(std::strtol(last.c_str(), nullptr, 10)), rest.c_str());
+    IndexedComponent index;
+    if (!SplitIndexedComponent(component, index)) return nullptr;
+    return FindNthChild(parent, index.n, index.anyName ? nullptr : index.name.c_str());
 }
 
 Tile* GetTileByPath(Tile* root, const char* path) {

@@ -23,6 +23,13 @@ const char* FormatTimestamp(int64_t time) {
     return buffer;
 }
 
+// Polynomial: the library's matcher then follows every path at once instead of
+// backtracking, so a pattern such as (.*)*(.*)*x searches a name in a moment
+// instead of for hours. Whether a name matches is the same either way; only
+// back-references need backtracking, and without sub-matches there are none.
+constexpr auto kPatternFlags = std::regex::ECMAScript | std::regex::icase | std::regex::nosubs |
+                               std::regex::optimize | std::regex_constants::__polynomial;
+
 }  // namespace
 
 RuleBasedTarget::~RuleBasedTarget() { ClearRules(); }
@@ -48,8 +55,7 @@ LogRule* RuleBasedTarget::AddRule(uint32_t type, uint32_t levels, const char* pa
     auto* rule = new LogRule{static_cast<int32_t>(type), levels, nullptr};
     if (pattern && *pattern) {
         try {
-            rule->pattern = new std::regex(pattern, std::regex::ECMAScript | std::regex::icase |
-                                                        std::regex::nosubs | std::regex::optimize);
+            rule->pattern = new std::regex(pattern, kPatternFlags);
         } catch (...) {
             delete rule;
             throw;

@@ -44,6 +44,11 @@ TEST(LogRules, LevelMaskFollowsTheRulesInOrder) {
         {"search, not whole match", {{LogRule::Block, 0x02, "Hooks"}}, "ZEL::Fonts::Hooks::Initialize", 0xFD},
         {"later rules win for their bits", {{LogRule::Print, 0x01, ""}, {LogRule::Block, 0x03, "Z"}}, "Z", 0xFC},
         {"unknown rule types do nothing", {{7, 0xFF, ""}}, "Z", 0xFF},
+        // A backtracking matcher takes hours over these (the test's time-out ends it).
+        {"no backtracking without end", {{LogRule::Block, 0x02, "(.*)*(.*)*(.*)*(.*)*(.*)*(.*)*x"}},
+         "ZEL::Fonts::Hooks::Initialize", 0xFF},
+        {"no backtracking without end, matching", {{LogRule::Block, 0x02, "(.*)*(.*)*Hooks(.*)*(.*)*$"}},
+         "ZEL::Fonts::Hooks::Initialize", 0xFD},
     };
     for (const MaskCase& c : cases) {
         NullTarget target;

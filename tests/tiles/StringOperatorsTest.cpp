@@ -432,6 +432,27 @@ TEST(NumberFormat, OnlyOneNumericConversionIsAccepted) {
     EXPECT_EQ(buffer[1023], 0);
     EXPECT_EQ(Hooks::FormatNumber(buffer, "%.2000f", 1.0), 1023);
     EXPECT_EQ(std::strlen(buffer), 1023u);
+    // Fields wider than the buffer: the cut keeps the text's first 1023 characters,
+    // however the width and the precision share them.
+    const struct {
+        const char* format;
+        long long number;
+        std::string expected;
+    } wide[] = {
+        {"%2020D", INT64_MIN, std::string(1023, ' ')},
+        {"%1025d", 12345, std::string(1020, ' ') + "123"},
+        {"%-1025d", -12345, "-12345" + std::string(1017, ' ')},
+        {"%2000.1500x", 255, std::string(500, ' ') + std::string(523, '0')},
+        {"%01030d", -7, "-" + std::string(1022, '0')},
+    };
+    for (const auto& c : wide) {
+        EXPECT_EQ(Hooks::FormatNumber(buffer, c.format, c.number), 1023) << c.format;
+        EXPECT_EQ(std::string(buffer), c.expected) << c.format;
+    }
+    EXPECT_EQ(Hooks::FormatNumber(buffer, "%1030.1f", 2.5), 1023);
+    EXPECT_EQ(std::string(buffer), std::string(1023, ' '));  // "2.5" would begin at 1027
+    EXPECT_EQ(Hooks::FormatNumber(buffer, "%.1100f", 0.5), 1023);
+    EXPECT_EQ(std::string(buffer), "0.5" + std::string(1020, '0'));
 }
 
 TEST(NumberFormat, TheConversionIsTheLastCharacterOfAPercentFormat) {

@@ -44,6 +44,8 @@ TEST_F(TilePaths, PathsResolveFromTheRoot) {
         {"\\/", &TilePaths::root},      {"", &TilePaths::root},        {"nobody", nullptr},
         {"..", nullptr},                {"a#", nullptr},               {"A#1\\deep", &TilePaths::deep},
         {"...#1", nullptr},             {"B\\item\\...\\...", &TilePaths::root},
+        // N beyond 32 bits reads as the nearest end, whose magnitude no child count reaches.
+        {"#-99999999999", nullptr},     {"#99999999999", nullptr},     {"a#-2147483648", nullptr},
     };
     for (const Case& c : cases) {
         Tile* expected = c.expected ? this->*c.expected : nullptr;
