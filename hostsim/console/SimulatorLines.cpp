@@ -14,6 +14,7 @@
 #include "console/MenuFixLines.h"
 #include "console/InputLines.h"
 #include "console/LocalMapLines.h"
+#include "console/LongRunLines.h"
 #include "console/StatsMenuLines.h"
 #include "console/TrainingLines.h"
 #include "console/ProgressLines.h"
@@ -245,6 +246,7 @@ bool Run(const std::string& line, std::istream* more) {
     if (ProgressLines::Run(words)) return true;
     if (LocalMapLines::Run(words)) return true;
     if (StatsMenuLines::Run(words)) return true;
+    if (LongRunLines::Run(words)) return true;
     std::printf("[console error] unknown simulator line '%s'\n", words[0].c_str());
     return true;
 }
