@@ -116,10 +116,10 @@ void RunFrames(const std::vector<std::string>& words) {
 void ShowMemory() {
     const Memory memory = Measure();
     NotePeak(memory);
-    std::printf("[host] memory: private %zu bytes, C heap %zu bytes, the program's %zu bytes in %zu blocks, "
-                "host heap %zu blocks, %u bytes\n",
+    std::printf("[host] memory: private %zu bytes, C heap %zu bytes, the program's %zu bytes in %zu blocks "
+                "(%zu taken), host heap %zu blocks, %u bytes\n",
                 memory.privateBytes, memory.cHeapBytes, memory.programBytes, ProgramHeap::LiveBlocks(),
-                Heap::LiveBlocks(), Heap::LiveBytes());
+                ProgramHeap::BlocksTaken(), Heap::LiveBlocks(), Heap::LiveBytes());
 }
 
 // Blocks come and go as the host replaces what it keeps (the generic menu it

@@ -20,6 +20,7 @@ std::unordered_map<uintptr_t, size_t>& Blocks() {
     return *blocks;
 }
 size_t g_bytes = 0;
+size_t g_taken = 0;  // every block counted, given back or not
 
 struct Counting {
     Counting() {
@@ -43,6 +44,7 @@ void Taken(void* block, size_t size) {
         it->second = size;
     }
     g_bytes += size;
+    ++g_taken;
 }
 // By address only: a block realloc moved is gone by then.
 void Given(uintptr_t block) {
@@ -162,6 +164,11 @@ size_t LiveBlocks() {
     if (!g_real.malloc) return 0;
     Counting counting;
     return Blocks().size();
+}
+size_t BlocksTaken() {
+    if (!g_real.malloc) return 0;
+    Counting counting;
+    return g_taken;
 }
 size_t LiveBytes() {
     if (!g_real.malloc) return 0;

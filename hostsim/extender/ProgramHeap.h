@@ -12,4 +12,6 @@ namespace HostSim::ProgramHeap {
 bool Watch(const char* moduleName);
 size_t LiveBlocks();
 size_t LiveBytes();
+// The blocks counted since the first watch, given back or not.
+size_t BlocksTaken();
 }  // namespace HostSim::ProgramHeap

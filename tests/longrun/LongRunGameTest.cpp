@@ -141,7 +141,7 @@ std::vector<std::string> Lines(const std::string& text, const std::string& start
 }
 
 struct Memory {
-    unsigned long long privateBytes, cHeapBytes, programBytes, heapBlocks;
+    unsigned long long privateBytes, cHeapBytes, programBytes, programTaken, heapBlocks;
 };
 std::vector<Memory> MemoryLines(const std::string& output) {
     std::vector<Memory> memory;
@@ -149,9 +149,9 @@ std::vector<Memory> MemoryLines(const std::string& output) {
         Memory m{};
         EXPECT_EQ(std::sscanf(line.c_str(),
                               "[host] memory: private %llu bytes, C heap %llu bytes, the program's %llu bytes in %*u "
-                              "blocks, host heap %llu blocks",
-                              &m.privateBytes, &m.cHeapBytes, &m.programBytes, &m.heapBlocks),
-                  4)
+                              "blocks (%llu taken), host heap %llu blocks",
+                              &m.privateBytes, &m.cHeapBytes, &m.programBytes, &m.programTaken, &m.heapBlocks),
+                  5)
             << line;
         memory.push_back(m);
     }
@@ -246,6 +246,9 @@ TEST(LongRun, CyclesOfMenusSkillsAndSavesLoseNothing) {
     const unsigned long long kNoise = 1024;
     for (int i = 2; i < cycles; ++i)
         EXPECT_LE(memory[i].programBytes, memory[1].programBytes + kNoise) << "the program's bytes after cycle " << i;
+    // The count sees the program at work: every cycle takes blocks and gives them back.
+    for (int i = 1; i < cycles; ++i)
+        EXPECT_GT(memory[i].programTaken, memory[i - 1].programTaken + 10) << "blocks taken in cycle " << i;
 
     // The last load gives what the last save held: the skill as saved, the new game's
     // reset undone, and the co-save's record holding that experience.
