@@ -224,6 +224,15 @@ TEST(LongRun, CyclesOfMenusSkillsAndSavesLoseNothing) {
     EXPECT_EQ(Count(out, "[result] tile_GetFloat >> 10\n"), static_cast<size_t>(cycles));
     EXPECT_EQ(Count(out, "[host] menu 1030 closed and destroyed"), static_cast<size_t>(cycles));
     EXPECT_EQ(Count(out, "[host] menu 1028 closed and destroyed"), static_cast<size_t>(cycles));
+    // Each cycle's work done: the image turned, the inventory's opening and closing
+    // handled, the generic menu closed by its button, the local map drawn, the skill
+    // raised by the book and the trainer.
+    const size_t n = static_cast<size_t>(cycles);
+    EXPECT_EQ(Count(out, "[host] pic drawn turned by "), n);
+    EXPECT_EQ(Count(out, "[script] #01001001 (1002)"), 2 * n);
+    EXPECT_EQ(Count(out, "[host] GenericMenu closed by button 3"), n);
+    EXPECT_EQ(Count(out, "[result] UpdateLocalMap >> 1"), n);
+    EXPECT_EQ(Count(out, "skill 1000800 raised a level"), 2 * n);
     // The click handler ran while it was set, and only then.
     EXPECT_EQ(Count(out, "[script] #01001000 (1030, \"item\", 5)"), static_cast<size_t>(cycles));
     EXPECT_EQ(Count(out, "got (5, item)"), 2u * cycles);
