@@ -255,6 +255,10 @@ TEST(LongRun, CyclesOfMenusSkillsAndSavesLoseNothing) {
     const unsigned long long kNoise = 1024;
     for (int i = 2; i < cycles; ++i)
         EXPECT_LE(memory[i].programBytes, memory[1].programBytes + kNoise) << "the program's bytes after cycle " << i;
+    // Pages the program takes outside the C heap (its stub arenas, say) show only in
+    // the private bytes: beyond the journals' few kilobytes a cycle, none may grow.
+    const unsigned long long kJournalsPerCycle = 32 * 1024, kPages = 1024 * 1024;
+    EXPECT_LE(memory.back().privateBytes, memory[1].privateBytes + kJournalsPerCycle * (cycles - 2) + kPages);
     // The count sees the program at work: every cycle takes blocks and gives them back.
     for (int i = 1; i < cycles; ++i)
         EXPECT_GT(memory[i].programTaken, memory[i - 1].programTaken + 10) << "blocks taken in cycle " << i;
