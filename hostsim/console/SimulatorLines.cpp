@@ -14,6 +14,7 @@
 #include "console/MenuFixLines.h"
 #include "console/InputLines.h"
 #include "console/LocalMapLines.h"
+#include "console/LongRunLines.h"
 #include "console/StatsMenuLines.h"
 #include "console/TrainingLines.h"
 #include "console/ProgressLines.h"
@@ -291,6 +292,10 @@ const Line kLines[] = {
     {"@addrecord", Group<ProgressLines::Run>}, {"@form", Group<ProgressLines::Run>},
     // console/LocalMapLines.h
     {"@redraws", Group<LocalMapLines::Run>},
+    // console/LongRunLines.h
+    {"@frames", Group<LongRunLines::Run>}, {"@memory", Group<LongRunLines::Run>},
+    {"@heapmark", Group<LongRunLines::Run>}, {"@heapsince", Group<LongRunLines::Run>},
+    {"@longrun", Group<LongRunLines::Run>},
     // console/StatsMenuLines.h
     {"@skillrating", Group<StatsMenuLines::Run>}, {"@failtemplate", Group<StatsMenuLines::Run>},
     {"@failarrays", Group<StatsMenuLines::Run>}, {"@heap", Group<StatsMenuLines::Run>},

@@ -22,6 +22,7 @@ struct SavedGame {
 std::map<uint32_t, std::array<OBSE::SerializationCallback, kKinds>> g_callbacks;
 std::map<uint32_t, std::vector<std::string>> g_callbacksSet;  // each plugin's calls, in order
 std::map<std::string, SavedGame> g_saves;
+RunCounts g_counts;  // since start: a long run reports them
 OBSE::SerializationInterface g_interface;
 
 // The callback running now, and where it stands in its records.
@@ -183,6 +184,7 @@ void Save(const std::string& name) {
     SavedGame game{GameData::LoadOrder(), {}};
     RunCallbacks(kSave, &game, [&](uint32_t plugin) { return &game.records[plugin]; });
     g_saves[name] = game;
+    ++g_counts.saves;
 }
 
 bool Load(const std::string& name) {
@@ -197,10 +199,14 @@ bool Load(const std::string& name) {
     };
     RunCallbacks(kPreload, &game, recordsOf);
     RunCallbacks(kLoad, &game, recordsOf);
+    ++g_counts.loads;
     return true;
 }
 
+const RunCounts& Counts() { return g_counts; }
+
 void NewGame() {
+    ++g_counts.newGames;
     Print("new game");
     RunCallbacks(kNewGame, nullptr, [](uint32_t) { return static_cast<std::vector<Record>*>(nullptr); });
 }

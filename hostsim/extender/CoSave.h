@@ -23,6 +23,11 @@ void Save(const std::string& name);
 // False, running nothing, when no game was saved under that name.
 bool Load(const std::string& name);
 void NewGame();
+// The saves, loads and new games run since start.
+struct RunCounts {
+    size_t saves = 0, loads = 0, newGames = 0;
+};
+const RunCounts& Counts();
 
 struct Record {
     uint32_t type;

@@ -25,6 +25,8 @@ using UI::Layout::ActionRecord;
 constexpr uint32_t kAdvanceClock = 0x583C30;  // thiscall, the record
 constexpr uint32_t kUpdateTile = 0x58E890;    // thiscall, the tile
 
+size_t g_frames = 0;
+
 void Fade(ActionRecord* record) {
     auto* action = static_cast<Action*>(record->action);
     const float elapsed = record->elapsed;
@@ -45,7 +47,10 @@ void Update(Tile* tile) {
 }
 }  // namespace
 
+size_t Count() { return g_frames; }
+
 void Run(float seconds) {
+    ++g_frames;
     HostGlobal_UIManager_FrameTime = seconds;
     std::vector<ActionRecord*> records;
     for (ActionRecord* record = UI::Manager().actions; record; record = record->next) records.push_back(record);

@@ -20,10 +20,12 @@ std::map<const void*, uint32_t>& Blocks() {
     static auto* blocks = new std::map<const void*, uint32_t>;
     return *blocks;
 }
-std::deque<void*>& Quarantine() {
-    static auto* blocks = new std::deque<void*>;
+// Each with its size, so that what the quarantine holds of the C heap is known.
+std::deque<std::pair<void*, uint32_t>>& Quarantine() {
+    static auto* blocks = new std::deque<std::pair<void*, uint32_t>>;
     return *blocks;
 }
+uint32_t g_quarantinedBytes = 0;
 std::set<const void*>& Quarantined() {
     static auto* blocks = new std::set<const void*>;
     return *blocks;
@@ -66,12 +68,14 @@ void Free(void* block) {
         return;
     }
     std::memset(block, kPoison, it->second);
+    Quarantine().emplace_back(block, it->second);
+    g_quarantinedBytes += it->second;
     Blocks().erase(it);
-    Quarantine().push_back(block);
     Quarantined().insert(block);
     if (Quarantine().size() > kQuarantineBlocks) {
-        void* oldest = Quarantine().front();
+        auto [oldest, size] = Quarantine().front();
         Quarantine().pop_front();
+        g_quarantinedBytes -= size;
         Quarantined().erase(oldest);
         std::free(oldest);
     }
@@ -83,6 +87,8 @@ uint32_t LiveBytes() {
     for (const auto& [block, size] : Blocks()) total += size;
     return total;
 }
+uint32_t QuarantinedBytes() { return g_quarantinedBytes; }
+std::vector<std::pair<const void*, uint32_t>> Live() { return {Blocks().begin(), Blocks().end()}; }
 bool IsLive(const void* block) { return Blocks().count(block) != 0; }
 const std::vector<std::string>& Errors() { return ErrorList(); }
 void FailNextAllocations(int count) { g_failures = count; }

@@ -5,6 +5,7 @@
 // free reads a pointer no one can follow, every time.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace HostSim::Heap {
@@ -18,6 +19,10 @@ void Free(void* block);
 size_t LiveBlocks();
 uint32_t LiveBytes();
 bool IsLive(const void* block);
+// What the C heap still holds of freed blocks, kept out of use for a while.
+uint32_t QuarantinedBytes();
+// Every live block with its size, in address order.
+std::vector<std::pair<const void*, uint32_t>> Live();
 // Problems seen since start (or the last Reset), one text each.
 const std::vector<std::string>& Errors();
 // The next `count` allocations fail (return null).

@@ -47,7 +47,7 @@ void GameFolder::WriteFile(const std::string& relative, const std::string& conte
 }
 
 TestProcess::Result GameFolder::RunHost(const std::string& builtSimulator, const std::string& options,
-                                        const std::string& exeFolder) const {
+                                        const std::string& exeFolder, unsigned limitSeconds) const {
     // The simulator is the host executable: like the game's, it lives in the game
     // folder unless a test places it elsewhere.
     std::string name = builtSimulator.substr(builtSimulator.rfind('/') + 1);
@@ -56,11 +56,12 @@ TestProcess::Result GameFolder::RunHost(const std::string& builtSimulator, const
         MakeFolders(exe.substr(0, exe.rfind('\\')));
         CopyFileA(TestFiles::FromHost(builtSimulator).c_str(), exe.c_str(), FALSE);
     }
-    return TestProcess::Run("\"" + exe + "\" " + options, path_);
+    return TestProcess::Run("\"" + exe + "\" " + options, path_, limitSeconds);
 }
 
-TestProcess::Result GameFolder::RunGame(const std::string& options, const std::string& exeFolder) const {
-    return RunHost(Built::GameSimulator(), options, exeFolder);
+TestProcess::Result GameFolder::RunGame(const std::string& options, const std::string& exeFolder,
+                                        unsigned limitSeconds) const {
+    return RunHost(Built::GameSimulator(), options, exeFolder, limitSeconds);
 }
 
 TestProcess::Result GameFolder::RunEditor(const std::string& options) const {

@@ -25,13 +25,15 @@ public:
 
     // Runs the game simulator in the folder with extra options; the simulator's
     // EXE sits in the folder itself, or in `exeFolder` below it.
-    TestProcess::Result RunGame(const std::string& options = "", const std::string& exeFolder = "") const;
+    TestProcess::Result RunGame(const std::string& options = "", const std::string& exeFolder = "",
+                                unsigned limitSeconds = TestProcess::kDefaultLimitSeconds) const;
     // The editor's simulator, with the editor flag and version.
     TestProcess::Result RunEditor(const std::string& options = "") const;
 
 private:
     TestProcess::Result RunHost(const std::string& builtSimulator, const std::string& options,
-                                const std::string& exeFolder) const;
+                                const std::string& exeFolder,
+                                unsigned limitSeconds = TestProcess::kDefaultLimitSeconds) const;
     std::string path_;
 };
 
