@@ -57,6 +57,7 @@ void RunEveryCommand() {
 }
 
 void ReportHeap() {
+    HostSim::Heap::CheckLiveBlocks();
     for (const std::string& error : HostSim::Heap::Errors()) std::printf("[host] heap error: %s\n", error.c_str());
     if (!HostSim::Heap::ProcessHeapsValid()) std::printf("[host] heap error: a heap of the process is damaged\n");
 }

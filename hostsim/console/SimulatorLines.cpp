@@ -19,6 +19,7 @@
 #include "console/ProgressLines.h"
 #include "console/ScriptConsole.h"
 #include "console/StringsLines.h"
+#include "console/CheckLines.h"
 #include "extender/FunctionScripts.h"
 #include "fakes/MenuTables.h"
 #include "fakes/TileLayout.h"
@@ -245,6 +246,7 @@ bool Run(const std::string& line, std::istream* more) {
     if (ProgressLines::Run(words)) return true;
     if (LocalMapLines::Run(words)) return true;
     if (StatsMenuLines::Run(words)) return true;
+    if (CheckLines::Run(words)) return true;
     std::printf("[console error] unknown simulator line '%s'\n", words[0].c_str());
     return true;
 }
