@@ -140,7 +140,8 @@ int main(int argc, char** argv) {
 #endif
     if (everyCommand) RunEveryCommand();
     if (!script.empty()) {
-        std::ifstream lines(script);
+        // Read as bytes: in text mode a 0x1A inside a line would end the script there.
+        std::ifstream lines(script, std::ios::binary);
         if (!lines) {
             std::fprintf(stderr, "hostsim: cannot open %s\n", script.c_str());
             return 4;

@@ -6,6 +6,7 @@
 // input. Inputs that once found a fault stay below as kept cases.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -40,6 +41,8 @@ struct Reader {
     std::function<void(const GameFolder&)> prepare;
     std::function<Case(Fuzz::Mutator&)> make;
     Check check;
+    // What the folder holds after a start ("" when it holds what it should).
+    std::function<std::string(const GameFolder&, const std::vector<Case>&)> afterStart = nullptr;
     unsigned limitSeconds = 240;
 };
 
@@ -78,6 +81,8 @@ std::string Joined(const std::vector<std::string>& items) {
     return text;
 }
 
+void RunCases(const Reader& reader, const std::vector<Case>& cases, uint64_t seed);
+
 // Runs a reader's cases in starts of `batch`; a start that did not end well is run
 // again case by case from its first unfinished case, to name the input.
 void Fuzz(const Reader& reader) {
@@ -92,15 +97,30 @@ void Fuzz(const Reader& reader) {
         c.index = i;
         cases.push_back(std::move(c));
     }
+    RunCases(reader, cases, seed);
+}
+
+void RunCases(const Reader& reader, const std::vector<Case>& cases, uint64_t seed) {
+    // BREVINT_FUZZ_SHOW=1 shows each start's lines and what it printed, to see what the cases reach.
+    const char* show = std::getenv("BREVINT_FUZZ_SHOW");
+    const bool showing = show && *show == '1';
     auto runCases = [&](const std::vector<Case>& batch) {
+        if (showing)
+            for (const Case& c : batch) std::printf("[fuzz] case %zu: %s\n", c.index, Fuzz::Shown(c.lines, 2000).c_str());
         GameFolder game;
         if (reader.prepare) reader.prepare(game);
         FuzzRun::Start start = FuzzRun::RunStart(game, batch, reader.roots, reader.options, reader.setupLines,
                                                  reader.limitSeconds);
         FuzzRun::CountInputs(reader.name, batch.size(), start.seconds);
-        // BREVINT_FUZZ_SHOW=1 shows what each start printed, to see what the cases reach.
-        if (const char* show = std::getenv("BREVINT_FUZZ_SHOW"); show && *show == '1')
-            std::printf("%s\n", start.result.output.c_str());
+        if (reader.afterStart) {
+            const std::string found = reader.afterStart(game, batch);
+            if (!found.empty())
+                ADD_FAILURE() << (batch.size() == 1 ? FuzzRun::Describe(batch[0], reader.name, seed, found)
+                                                    : "[fuzz] " + reader.name + ", cases " +
+                                                          std::to_string(batch.front().index) + ".." +
+                                                          std::to_string(batch.back().index) + ": " + found);
+        }
+        if (showing) std::printf("%s\n", start.result.output.c_str());
         return start;
     };
     for (size_t first = 0; first < cases.size(); first += reader.batch) {
@@ -170,6 +190,19 @@ const TileLine kTileLines[] = {
     {"tile_SetString", "list\\item\\user5@abc", "1002 1", true},
     {"tile_FadeFloat", "bars\\bar\\user1", "1004 0 1 2 0", true},
     {"tile_FadeFloat", "bars\\bar\\user1", "1004 0 1 -2 1", true},
+    {"bvGetMenuChildFloatValue", "bars#bar\\user1", "1004 1", false},
+    {"bvGetMenuChildStringValue", "list#item\\string", "1002 0", false},
+    {"bvGetMenuChildHasTrait", "list#item\\clicks", "1002 0 1", false},
+    {"bvGetMenuChildName", "bars#bar", "1004 2", false},
+    {"bvGetMenuChildCount", "bars##", "1004", false},
+    {"bvGetMenuGlobalStringValue", "string", "", false},
+    {"bvGetMenuActiveFloatValue", "user1", "0", false},
+    {"bvSetMenuChildFloatValue", "bars#bar\\user1", "1004 1 45", true},
+    {"bvSetMenuChildStringValue", "list#item\\string@new text", "1002 1", true},
+    {"bvSetMenuGlobalStringValue", "user5@xyz", "", true},
+    {"bvSetMenuGlobalFloatValue", "user0", "1 3", true},
+    {"bvSetMenuActiveFloatValue", "user1", "0 3", true},
+    {"bvSetMenuActiveStringValue", "user2@text", "0", true},
 };
 
 const std::vector<std::string> kRootCodes = {"0", "1", "2", "3", "1001", "1002", "1004", "1006", "1051", "1052",
@@ -194,7 +227,7 @@ Case MakeTileCase(Fuzz::Mutator& m) {
             at = end + 1;
         }
     }
-    if (m.OneIn(3)) {
+    if (!numbers.empty() && m.OneIn(3)) {
         const size_t which = m.Below(static_cast<uint32_t>(numbers.size()));
         numbers[which] = m.OneIn(2) ? m.Pick(kRootCodes) : m.BadNumber();
         if (numbers[which].empty()) numbers[which] = "\"\"";
@@ -205,7 +238,8 @@ Case MakeTileCase(Fuzz::Mutator& m) {
         steps += ", a number added";
     }
     std::string line = std::string(good.command) + " \"" + c.input + "\"";
-    for (const std::string& n : numbers) line += " " + n;
+    for (const std::string& n : numbers)
+        if (!n.empty()) line += " " + n;
     c.lines = line + "\n";
     c.steps = steps;
     return c;
@@ -270,7 +304,24 @@ const char* const kInsertTexts[] = {
     "<rect name='c'><x><copy src='parent(1)' trait='user1'/><add>3</add></x></rect>",
 };
 
-// Only the target's own tree may change; no placeholder stays unless it was asked to.
+// Whether a changed tile only gained values, its own kept as they were: the host makes
+// the value a reference reads when its source tile has none, wherever that tile is.
+bool OnlyValuesAdded(const Trees& before, const Trees& after, const std::string& change) {
+    const std::string root = change.substr(0, change.find(':'));
+    const std::string path = change.substr(root.size() + 2);
+    if (!before.count(root) || !after.count(root)) return false;
+    const auto& b = before.at(root).values;
+    const auto& a = after.at(root).values;
+    if (!b.count(path) || !a.count(path)) return false;
+    const std::vector<std::string>& kept = b.at(path);
+    const std::vector<std::string>& now = a.at(path);
+    if (now.size() <= kept.size()) return false;
+    // The first line is the tile's counts; its values follow.
+    return kept.empty() || std::equal(kept.begin() + 1, kept.end(), now.begin() + 1);
+}
+
+// Only the target's own tree may change (but for values a reference made); no
+// placeholder stays unless it was asked to.
 std::string CheckInsertion(const Case& c, const Trees& before, const Trees& after, const std::string& out) {
     // The extender formats the text into 16384 bytes: a text that does not leave room
     // for the path, stops at a NUL, or holds a format of the extender's own loses the
@@ -280,7 +331,8 @@ std::string CheckInsertion(const Case& c, const Trees& before, const Trees& afte
     const std::string target = pathLost ? "1030: Board" : "1030: Board\\list";
     std::vector<std::string> outside;
     for (const std::string& change : Changes(before, after))
-        if (change.rfind(target, 0) != 0) outside.push_back(change);
+        if (change.rfind(target, 0) != 0 && !(Contains(c.input, "src") && OnlyValuesAdded(before, after, change)))
+            outside.push_back(change);
     if (!outside.empty()) return "tiles outside the target changed: " + Joined(outside);
     const bool skip = Contains(c.lines, " 1030 1");
     if (!skip && after.count("1030"))
@@ -315,9 +367,14 @@ void PrepareBoard(const GameFolder& game) {
     game.WriteFile("Data\\Menus\\Prefabs\\Panels\\Info.xml", "<rect name='info'><user0>12</user0></rect>");
 }
 
+// The temporary file is gone after every insertion.
+std::string NoTemporaryFile(const GameFolder& game, const std::vector<Case>&) {
+    return TestFiles::Exists(game.File("Data\\obse\\plugins\\Brevint_Dummy.xml")) ? "Brevint_Dummy.xml was left" : "";
+}
+
 TEST(SimulatorInputFuzz, InsertedXMLTexts) {
     Fuzz({"InsertXML texts", 60, 30, {1030, 1004, 1}, "--menu=1030,Data\\Menus\\Board_Menu.xml", "", PrepareBoard,
-          MakeInsertTextCase, CheckInsertion});
+          MakeInsertTextCase, CheckInsertion, NoTemporaryFile});
 }
 
 Case MakePrefabCase(Fuzz::Mutator& m) {
@@ -356,7 +413,7 @@ std::string CheckPrefab(const Case& c, const Trees& before, const Trees& after, 
 
 TEST(SimulatorInputFuzz, PrefabFilesAndNames) {
     Fuzz({"prefab files", 45, 15, {1030, 1004, 1}, "--menu=1030,Data\\Menus\\Board_Menu.xml", "", PrepareBoard,
-          MakePrefabCase, CheckPrefab});
+          MakePrefabCase, CheckPrefab, NoTemporaryFile});
 }
 
 // --- tostring's formats ----------------------------------------------------------
@@ -392,7 +449,7 @@ std::string CheckFormat(const Case& c, const Trees& before, const Trees& after, 
 
 TEST(SimulatorInputFuzz, TostringFormats) {
     Fuzz({"tostring formats", 60, 30, {1030, 1004, 1}, "--menu=1030,Data\\Menus\\Board_Menu.xml", "", PrepareBoard,
-          MakeFormatCase, CheckFormat});
+          MakeFormatCase, CheckFormat, NoTemporaryFile});
 }
 
 // --- menu files in the program's dialect ----------------------------------------
@@ -417,14 +474,19 @@ Case MakeMenuCase(Fuzz::Mutator& m) {
 // Another menu's tiles stay; closing the menu gives the host heap back what it had.
 // A file may close its menu tile early (every close tag ends the current tile, as the
 // host's builder has it): the tiles after it are built beside the menu, under the
-// menu root the host reads into, and stay there when the menu closes. Those are the
-// only tiles a file may add outside its menu, and then the heap keeps them.
+// menu root the host reads into, and stay there when the menu closes; a trait element
+// outside every tile goes to the menu root itself. Those are the only changes a file
+// may make outside its menu, and then the heap keeps them.
 std::string CheckMenu(const Case&, const Trees& before, const Trees& after, const std::string& out) {
     std::vector<std::string> changes;
     bool leftBeside = false;
     for (const std::string& change : Changes(before, after)) {
-        // The file's own menu (the case shows it), and the menu root's count of children.
-        if (change == "0: MenuRoot" || change.rfind("1031: ", 0) == 0) continue;
+        if (change.rfind("1031: ", 0) == 0) continue;  // the file's own menu, which the case shows
+        // The menu root gains the tiles, and the trait elements outside every tile.
+        if (change == "0: MenuRoot") {
+            leftBeside = true;
+            continue;
+        }
         const std::string path = change.substr(change.find(": ") + 2);
         const bool existed = before.count("0") && before.at("0").values.count(path);
         if (change.rfind("0: MenuRoot\\", 0) == 0 && !existed) {
@@ -497,6 +559,129 @@ std::string CheckStrings(const Case&, const Trees& before, const Trees& after, c
 TEST(SimulatorInputFuzz, ExtraStringFiles) {
     // The folder is read whole at each set-up: a start for each file.
     Fuzz({"string files", 16, 1, {1004, 1002, 1}, "", "", nullptr, MakeStringsCase, CheckStrings});
+}
+
+// --- form arguments: ids of nothing and of the wrong kind -------------------------
+
+// Forms of every kind the simulator's game has, and ids that resolve to nothing.
+const std::vector<std::string> kForms = {
+    "#00000D04", "#00000D06", "#00000D03", "#00000A01", "#00000A02", "#00000A11", "#00000B02", "#00000B12",
+    "#00000B14", "#00000D20", "#00000D21", "#00000D22", "#00000C01", "#00000C03", "#00000D60", "#01000800",
+    "#00000007", "#00000014", "#00FFFFFF", "#00000000", "#FFFFFFFF", "#7F000000", "#02000A01", "#00000001"};
+
+struct FormLine {
+    const char* command;
+    const char* before;  // arguments before the form
+    bool reads;          // leaves the quests as they were
+};
+const FormLine kFormLines[] = {
+    {"bvGetQuestCompleted", "", true},  {"bvSetActiveQuest", "", false},  {"bvUncompleteQuest", "", false},
+    {"GetTrainerSkill", "", true},      {"GetBookSkillTaught", "", true}, {"SetBookSkillTaught", "14 ", false},
+    {"GetWorldMapDoor", "0 ", true},    {"GetSkillCode", "", true},       {"GetTrainerSkill", "", true},
+};
+
+// The quests as the commands read them, after every case.
+constexpr const char* kQuestProbe = "bvGetCurrentQuests 0\nbvGetCompletedQuests\nbvGetActiveQuest\n";
+
+Case MakeFormCase(Fuzz::Mutator& m) {
+    const FormLine& good = kFormLines[m.Below(sizeof kFormLines / sizeof kFormLines[0])];
+    Case c;
+    std::string form = m.Pick(kForms);
+    if (m.OneIn(5)) form = "#" + m.BadNumber();
+    std::string before = good.before;
+    if (!before.empty() && m.OneIn(3)) before = m.BadNumber() + " ";
+    c.input = before + form;
+    c.steps = "form " + form;
+    c.lines = std::string(good.command) + " " + c.input + "\n" + kQuestProbe;
+    return c;
+}
+
+// What the quest probe printed in a case's output.
+std::string QuestAnswers(const std::string& out) {
+    std::string answers;
+    for (const char* command : {"bvGetCurrentQuests", "bvGetCompletedQuests", "bvGetActiveQuest"}) {
+        std::string answer = ResultIn(out, command);
+        // Each call makes a new array: its id is no part of the answer.
+        if (answer.rfind("array ", 0) == 0) answer = answer.substr(answer.find(' ', 6) + 1);
+        answers += answer + "\n";
+    }
+    return answers;
+}
+
+TEST(SimulatorInputFuzz, FormArguments) {
+    std::string previous;
+    Fuzz({"form arguments", 60, 30, {1004, 1}, "", kQuestProbe, nullptr, MakeFormCase,
+          [&](const Case& c, const Trees& before, const Trees& after, const std::string& out) -> std::string {
+              const std::vector<std::string> changes = Changes(before, after);
+              if (!changes.empty()) return "tiles changed: " + Joined(changes);
+              const std::string quests = QuestAnswers(out);
+              std::string found;
+              bool reads = false;
+              for (const FormLine& l : kFormLines)
+                  if (c.lines.rfind(std::string(l.command) + " ", 0) == 0) reads = l.reads;
+              if (reads && !previous.empty() && quests != previous)
+                  found = "a reading command changed the quests:\n" + previous + "became\n" + quests;
+              previous = quests;
+              return found;
+          }});
+}
+
+// --- the extra-font folder and its files ----------------------------------------------
+
+constexpr const char* kEntityMenu =
+    "<menu name=\"C\"><class>1030</class><rect name=\"r\"><user1>&true;</user1><user2>&false;</user2>"
+    "<user3>&Handwritten;</user3><clicks>&Scroll;</clicks></rect></menu>\n";
+
+Case MakeFontCase(Fuzz::Mutator& m) {
+    static const char* const kNames[] = {"Big", "true", "false", "Scroll", "Handwritten", "Daedric_Font", "a b",
+                                         "%s%n", "..", "\xE9", "Big.fnt", "x;y", "&amp"};
+    Case c;
+    std::string folder = "Data\\Fonts\\Extra";
+    if (m.OneIn(3)) {
+        m.SetDictionary({"..", "\\", "/", "C:\\", "*", "?", "%s", " ", "Data", "Fonts", "Extra"});
+        m.SetDelimiters("\\/");
+        folder = m.Mutate(folder);
+        for (char& ch : folder)
+            if (ch == '\n' || ch == '\r' || ch == 0) ch = '_';
+        c.steps = "folder " + Fuzz::Shown(folder, 60) + "; ";
+    }
+    c.files.push_back({"Data\\OBSE\\Plugins\\Brevint.ini", "[UI:Fonts]\r\nbAllowExtraFonts=1\r\nsExtraFontDirectory=" +
+                                                                    folder + "\r\n"});
+    const uint32_t count = 1 + m.Below(4);
+    m.SetDictionary({"FONT", "Big.tex", "Missing.tex", "\n", "\r\n", "\x01", "..\\Big.tex", "C:\\x.tex", "%s"});
+    m.SetDelimiters("\n");
+    for (uint32_t i = 0; i < count; ++i) {
+        std::string name = m.OneIn(2) ? std::string(kNames[m.Below(sizeof kNames / sizeof kNames[0])])
+                                      : std::string(1 + m.Below(3) * 100, static_cast<char>('a' + i));
+        const std::string content = m.OneIn(4) ? std::string("FONT\nBig.tex\n") : m.Mutate("FONT\nBig.tex\n");
+        c.steps += "font " + Fuzz::Shown(name, 40) + " (" + m.LastSteps() + "); ";
+        c.input += name + ".fnt: " + content + "\n";
+        c.files.push_back({folder + "\\" + name + ".fnt", content});
+    }
+    c.files.push_back({folder + "\\Big.tex", ""});
+    c.lines = "GetLoadedFonts 2\n@openmenu 1030 Data\\Menus\\Check.xml\n@tree 1030\n";
+    for (const char* name : kNames) c.lines += "GetFontLoaded \"" + std::string(name) + "\"\n";
+    return c;
+}
+
+// A font's name never takes over an entity or a host font's name the menus read.
+std::string CheckFonts(const Case&, const Trees&, const Trees& after, const std::string&) {
+    if (!after.count("1030")) return "the menu did not open";
+    const Tree& menu = after.at("1030");
+    const std::string path = "C\\r";
+    if (!menu.values.count(path)) return "the menu has no tile r";
+    const std::vector<std::string>& values = menu.values.at(path);
+    for (const char* expected : {"4015 = 2", "4016 = 1", "4017 = 5"})
+        if (std::find(values.begin(), values.end(), expected) == values.end())
+            return std::string("the menu's entities read otherwise: no ") + expected;
+    return "";
+}
+
+TEST(SimulatorInputFuzz, ExtraFontFolderAndFiles) {
+    // The fonts are read at start: a start for each folder.
+    Fuzz({"font files", 12, 1, {}, "", "",
+          [](const GameFolder& game) { game.WriteFile("Data\\Menus\\Check.xml", kEntityMenu); }, MakeFontCase,
+          CheckFonts});
 }
 
 // --- Brevint.ini ----------------------------------------------------------------------
@@ -620,7 +805,41 @@ TEST(SimulatorInputFuzz, IniValues) {
                              (it == answers.end() ? "(nothing)" : it->second) + "instead of\n" + answer;
               }
               return "";
+          },
+          // An existing file is read, never written again.
+          [](const GameFolder& game, const std::vector<Case>& batch) -> std::string {
+              const std::string now = TestFiles::Read(game.File("Data\\OBSE\\Plugins\\Brevint.ini"));
+              return now == batch[0].files[0].second ? "" : "Brevint.ini was written again:\n" + Fuzz::Shown(now, 2000);
           }});
+}
+
+// --- inputs that once found a fault, kept ------------------------------------------
+
+Case Kept(const std::string& lines, const std::string& input,
+          std::vector<std::pair<std::string, std::string>> files = {}) {
+    Case c;
+    c.lines = lines;
+    c.input = input;
+    c.steps = "kept";
+    c.files = std::move(files);
+    return c;
+}
+
+TEST(SimulatorInputFuzz, KeptInputs) {
+    // A 0x1A in a console line ended the simulator's script there (read as text):
+    // the cases after it never ran, and a start looked as if it had stopped short.
+    const std::string stop = "<rect name='z'>\x1A</rect>";
+    RunCases({"kept InsertXML texts", 0, 8, {1030, 1004, 1}, "--menu=1030,Data\\Menus\\Board_Menu.xml", "",
+              PrepareBoard, nullptr, CheckInsertion, NoTemporaryFile},
+             {Kept("InsertXML \"" + stop + "@list\" 1030\n", stop),
+              Kept("InsertXML \"PaneEs\xFFInfo...C:x\x1Al@list\" 1030\n", "PaneEs\xFFInfo...C:x\x1Al"),
+              // A close tag the text never opened stays inside the target.
+              Kept("InsertXML \"<rect name='c'><x><add>3</'/><add>3</'/></x></rect></rect></menu>@list\" 1030\n",
+                   "</'/>"),
+              // A reference with an empty trait: the host makes the value it reads on the source.
+              Kept("InsertXML \"<rect name='c'><x><copy src='parent(1)' trait=''/><add>3</add></x></rect>@list\" 1030\n",
+                   "<copy src='parent(1)' trait=''/>")},
+             0);
 }
 
 }  // namespace

@@ -145,6 +145,14 @@ std::string Mutator::Stretch(const std::string& input) {
     return out + input.substr(begin + length);
 }
 
+std::string Mutator::Resize(const std::string& input) {
+    Note("resized");
+    const size_t size = LimitLength();
+    if (size <= input.size()) return input.substr(0, size);
+    const char pad = input.empty() ? 'x' : input[Below(static_cast<uint32_t>(input.size()))];
+    return input + std::string(size - input.size(), pad);
+}
+
 std::string Mutator::SetFieldToLimit(std::string input) {
     Note("field at a limit");
     if (fields_.empty() || input.empty()) return FlipBytes(std::move(input));
@@ -184,7 +192,7 @@ std::string Mutator::Mutate(const std::string& good, int maxSteps) {
                 input.clear();
                 break;
             default:
-                input = ReplaceToken(input);
+                input = Resize(input);
                 break;
         }
     }

@@ -56,6 +56,7 @@ public:
     std::string InsertWord(const std::string& input);
     std::string ReplaceToken(const std::string& input);
     std::string Stretch(const std::string& input);  // a piece of it repeated to a size at a limit
+    std::string Resize(const std::string& input);   // cut or padded to exactly a limit's size
     std::string SetFieldToLimit(std::string input);
     // A text standing for a number that is not one, or one at a limit of its kind.
     std::string BadNumber();
