@@ -592,15 +592,17 @@ Case MakeFormCase(Fuzz::Mutator& m) {
     if (!before.empty() && m.OneIn(3)) before = m.BadNumber() + " ";
     c.input = before + form;
     c.steps = "form " + form;
-    c.lines = std::string(good.command) + " " + c.input + "\n" + kQuestProbe;
+    c.lines = kQuestProbe + std::string(good.command) + " " + c.input + "\n" + kQuestProbe;
     return c;
 }
 
-// What the quest probe printed in a case's output.
-std::string QuestAnswers(const std::string& out) {
+// What the quest probe printed in a case's output, before the command or after it.
+std::string QuestAnswers(const std::string& out, bool after) {
     std::string answers;
     for (const char* command : {"bvGetCurrentQuests", "bvGetCompletedQuests", "bvGetActiveQuest"}) {
-        std::string answer = ResultIn(out, command);
+        const std::string mark = "[result] " + std::string(command) + " >> ";
+        const size_t first = out.find(mark);
+        std::string answer = ResultIn(after && first != std::string::npos ? out.substr(first + 1) : out, command);
         // Each call makes a new array: its id is no part of the answer.
         if (answer.rfind("array ", 0) == 0) answer = answer.substr(answer.find(' ', 6) + 1);
         answers += answer + "\n";
@@ -609,20 +611,15 @@ std::string QuestAnswers(const std::string& out) {
 }
 
 TEST(SimulatorInputFuzz, FormArguments) {
-    std::string previous;
-    Fuzz({"form arguments", 60, 30, {1004, 1}, "", kQuestProbe, nullptr, MakeFormCase,
-          [&](const Case& c, const Trees& before, const Trees& after, const std::string& out) -> std::string {
+    Fuzz({"form arguments", 60, 30, {1004, 1}, "", "", nullptr, MakeFormCase,
+          [](const Case& c, const Trees& before, const Trees& after, const std::string& out) -> std::string {
               const std::vector<std::string> changes = Changes(before, after);
               if (!changes.empty()) return "tiles changed: " + Joined(changes);
-              const std::string quests = QuestAnswers(out);
-              std::string found;
               bool reads = false;
               for (const FormLine& l : kFormLines)
-                  if (c.lines.rfind(std::string(l.command) + " ", 0) == 0) reads = l.reads;
-              if (reads && !previous.empty() && quests != previous)
-                  found = "a reading command changed the quests:\n" + previous + "became\n" + quests;
-              previous = quests;
-              return found;
+                  if (Contains(c.lines, "\n" + std::string(l.command) + " ")) reads = l.reads;
+              const std::string was = QuestAnswers(out, false), is = QuestAnswers(out, true);
+              return reads && was != is ? "a reading command changed the quests:\n" + was + "became\n" + is : "";
           }});
 }
 
