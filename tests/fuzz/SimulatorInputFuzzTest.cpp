@@ -650,7 +650,7 @@ Case MakeFontCase(Fuzz::Mutator& m) {
     for (uint32_t i = 0; i < count; ++i) {
         std::string name = m.OneIn(2) ? std::string(kNames[m.Below(sizeof kNames / sizeof kNames[0])])
                                       : std::string(1 + m.Below(3) * 100, static_cast<char>('a' + i));
-        const std::string content = m.OneIn(4) ? std::string("FONT\nBig.tex\n") : m.Mutate("FONT\nBig.tex\n");
+        const std::string content = m.OneIn(2) ? std::string("FONT\nBig.tex\n") : m.Mutate("FONT\nBig.tex\n");
         c.steps += "font " + Fuzz::Shown(name, 40) + " (" + m.LastSteps() + "); ";
         c.input += name + ".fnt: " + content + "\n";
         c.files.push_back({folder + "\\" + name + ".fnt", content});
