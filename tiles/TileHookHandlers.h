@@ -30,8 +30,10 @@ void OnValueSetString(HookContext& context);
 namespace ZEL::Tiles::Hooks {
 // Site 21: the evaluation starts (EBX the result slot, ESP+0x34 the group list, ESP+0x1C the operand number).
 void BeginValueEvaluationAtSite(HookContext& context);
-// Site 24: the node in EDX; its code as 16 bits into EBP, its number onto the x87 stack.
-void LoadOperatorCode(HookContext& context);
+// Site 24: the node in EDX; its code as 16 bits into EBP, its number onto the x87
+// stack (0 for a text operand), EDI cleared. Done by the stub itself, with nothing
+// saved: the code it runs.
+extern const Patch::Code LoadOperatorCode;
 // Sites 17 and 18: a group starts, a group ends.
 void PushOperatorGroup(HookContext& context);
 void PopOperatorGroup(HookContext& context);
