@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
-#include <map>
-#include <set>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace HostSim::Heap {
 namespace {
@@ -16,16 +16,27 @@ constexpr size_t kQuarantineBlocks = 4096;
 
 // The heap outlives every plugin, as the game's does: its books are never
 // destroyed, so a plugin's statics may still free their blocks as it unloads.
-std::map<const void*, uint32_t>& Blocks() {
-    static auto* blocks = new std::map<const void*, uint32_t>;
+// Hashed: a menu file read makes and frees thousands of blocks, and the game's
+// own heap keeps no ordered books whose walks would weigh on the program's
+// side of a benchmark.
+std::unordered_map<const void*, uint32_t>& Blocks() {
+    static auto* blocks = [] {
+        auto* made = new std::unordered_map<const void*, uint32_t>;
+        made->reserve(1 << 16);
+        return made;
+    }();
     return *blocks;
 }
 std::deque<void*>& Quarantine() {
     static auto* blocks = new std::deque<void*>;
     return *blocks;
 }
-std::set<const void*>& Quarantined() {
-    static auto* blocks = new std::set<const void*>;
+std::unordered_set<const void*>& Quarantined() {
+    static auto* blocks = [] {
+        auto* made = new std::unordered_set<const void*>;
+        made->reserve(2 * kQuarantineBlocks);
+        return made;
+    }();
     return *blocks;
 }
 std::vector<std::string>& ErrorList() {
