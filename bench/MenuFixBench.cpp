@@ -78,6 +78,7 @@ int main() {
     Measure("tracked / unpatched", tracked / unpatched, "x");
     Measure("the tracking row's own cost", tracked - unpatched, "ns/call");
     std::printf("note: a search is averaged over the host's eight parts, one per search site; the tracking row "
-                "runs the stub, finds the menu's record by the menu and walks OnClose's handlers (none)\n");
+                "with no OnClose script reads one word of the program's (how many OnClose scripts there are), "
+                "replays the host's four instructions and jumps on, the flags kept in AH and AL\n");
     return 0;
 }

@@ -60,8 +60,12 @@ int main() {
     Measure("string chain of 4, patched", strings, "ns/evaluation");
     Measure("string patched / numeric unpatched", strings / unpatched, "x");
     Measure("numeric chain of 4, patched", patchedNumeric, "ns/evaluation");
-    std::printf("note: a patched evaluation passes two rows (start, end) and per operator two or three, each "
-                "saving the x87 state: the code read, the operator, and for a numeric one its number stored\n");
+    Measure("numeric chain patched / unpatched", patchedNumeric / unpatched, "x");
+    std::printf("note: a patched evaluation passes two rows (start, end) and per operator two or three: the code "
+                "read (the stub's own instructions, nothing saved), the operator (a guard passes a host operator on "
+                "while no group text waits and the result is a number already; copy and the string operators run "
+                "the handler with the x87 state saved), and for a numeric one its number stored (x87 state saved: "
+                "the handler compares and pops the host's numbers)\n");
     HostSim::Tiles::DestroyTile(tile);
     return 0;
 }

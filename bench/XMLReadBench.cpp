@@ -1,6 +1,7 @@
 // A menu file of about 500 tiles with templates and entities, read through the host's
 // reader with the host's own builders and then with the program's, side by side
-// in one run (the program's patches, once written, stay).
+// in one run (the program's patches, once written, stay), with the host-heap
+// blocks each side's reads leave behind.
 #include <windows.h>
 
 #include <cstdio>
@@ -8,6 +9,7 @@
 
 #include "BenchTimer.h"
 #include "TilesInit.h"
+#include "fakes/Heap.h"
 #include "fakes/Tiles.h"
 #include "image/HostImage.h"
 #include "model/Tile.h"
@@ -54,16 +56,23 @@ int main() {
     const size_t tokens = HostSim::XML::TokenizeFile(kFile).tokens.size();
     Tile* root = HostSim::Tiles::MakeTile<Tile>(nullptr, 901, "root");
 
+    const size_t blocksAtStart = HostSim::Heap::LiveBlocks();
     const double host = NsPerRead(root);
+    const size_t blocksAfterHost = HostSim::Heap::LiveBlocks();
     ZEL::Tiles::Hooks::Initialize();
     HostImage::RunStartRoutines();  // the extra names, as after the plugins' start
+    const size_t blocksBeforeProgram = HostSim::Heap::LiveBlocks();
     const double program = NsPerRead(root);
+    const size_t blocksAfterProgram = HostSim::Heap::LiveBlocks();
 
     Measure("the host's own builders, per file", host / 1000.0, "us/file");
     Measure("the program's builders, per file", program / 1000.0, "us/file");
     Measure("the host's own builders, per token", host / static_cast<double>(tokens), "ns/token");
     Measure("the program's builders, per token", program / static_cast<double>(tokens), "ns/token");
     Measure("program / host", program / host, "x");
+    Measure("host-heap blocks left by the reads, the host's builders", double(blocksAfterHost - blocksAtStart), "blocks");
+    Measure("host-heap blocks left by the reads, the program's builders",
+            double(blocksAfterProgram - blocksBeforeProgram), "blocks");
     std::printf("note: %zu tokens, 496 tiles in the file (45 panels of 5 spliced rows of 2 tiles each); the read "
                 "includes tokenizing, building and applying the values\n",
                 tokens);

@@ -177,9 +177,10 @@ int main() {
     Measure("GetSkillForm(code) called directly", lookup, "ns/call");
     Measure("ActorValueToShortCode, no entry holds it, dynamic codes only", scanDynamic, "ns/call");
     Measure("ActorValueToShortCode, no entry holds it, every code", scanAll, "ns/call");
-    std::printf("note: after the hooks a call of 0x65CB00 runs the stub (flags and registers saved, the displaced "
-                "instructions replayed) around ShortCodeToActorValue, a range test and one table read; the stub "
-                "dominates. The 0x668C4A path includes the rest of the host's use of the skill (its record of the "
+    std::printf("note: after the hooks a call of 0x65CB00 replays the displaced instructions, then its guard "
+                "tests EBX against 0x60..0xFF with the flags kept in AH and AL: a built-in value goes on at once "
+                "with ESI := ECX, a code runs the stub (flags and registers saved) around ShortCodeToActorValue, a "
+                "range test and one table read; the stub dominates. The 0x668C4A path includes the rest of the host's use of the skill (its record of the "
                 "form) in every row; GetSkillForm resolves a code through the table, then one map lookup. A skill "
                 "use crosses eight patched sites (two skill-form lookups, three experience reads, a write, the "
                 "requirement read, the player-byte test), each a stub that saves the registers (and the x87 state at the reads) around a "

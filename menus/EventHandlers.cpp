@@ -31,6 +31,14 @@ MenuEventRow g_table[kMenuEventCount] = {
     {"OnInput", nullptr, kInputParams, 2},          {"Update", nullptr, kMenuParams, 1},
 };
 
+// How many handlers each list holds, where a patch stub can read it without a call.
+uint32_t g_handlerCounts[kMenuEventCount];
+
+void Recount() {
+    for (uint32_t i = 0; i < kMenuEventCount; ++i)
+        g_handlerCounts[i] = g_table[i].handlers ? static_cast<uint32_t>(g_table[i].handlers->handlers.size()) : 0;
+}
+
 // The events whose handler runs now, the innermost last.
 std::deque<const char*> g_eventNames;
 
@@ -42,6 +50,7 @@ struct ListsClearedAtExit {
             delete row.handlers;
             row.handlers = nullptr;
         }
+        Recount();
     }
 };
 
@@ -78,6 +87,7 @@ bool TakesEventParameters(Script* script, const MenuEventRow& row) {
 void FreeRemoved(MenuEventHandlerList& list) {
     if (list.walks) return;
     list.handlers.remove_if([](const MenuEventHandler& h) { return (h.flags & kRemovalPending) && !h.calls; });
+    Recount();
 }
 
 bool Receives(const MenuEventHandler& handler, MenuEventType event, const MenuInfo& info, const uint32_t* params) {
@@ -130,6 +140,10 @@ bool SameHandler(const MenuEventHandler& a, const MenuEventHandler& b) {
 
 MenuEventRow* MenuEventTable() { return g_table; }
 
+const volatile uint32_t* HandlerCountWord(MenuEventType event) {
+    return event < kMenuEventCount ? &g_handlerCounts[event] : nullptr;
+}
+
 namespace EventHandlers {
 
 const char* GetEventName(uint32_t event) { return event < kMenuEventCount ? g_table[event].name : "INVALID"; }
@@ -149,6 +163,7 @@ bool AddHandler(const char* eventName, const MenuEventHandler& handler) {
     added.flags = 0;
     added.calls = 0;
     list.handlers.push_back(added);
+    Recount();
     return true;
 }
 

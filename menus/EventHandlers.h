@@ -44,6 +44,10 @@ struct MenuEventRow {
 };
 // The 12 rows, indexed by MenuEventType.
 MenuEventRow* MenuEventTable();
+// How many handlers an event's list holds (those marked for removal until they
+// are freed): 0 exactly when the event calls no script. A word a patch stub
+// tests before it runs its handler; null for no event.
+const volatile uint32_t* HandlerCountWord(MenuEventType event);
 
 namespace EventHandlers {
 // The row's name; "INVALID" above 11.

@@ -11,6 +11,7 @@
 #include <iterator>
 #include <string>
 
+#include "EventHandlers.h"
 #include "MenuEventHooks.h"
 #include "MenuHookHandlers.h"
 #include "MenuSettings.h"
@@ -218,9 +219,12 @@ const Row kTracking[] = {
     // mov eax, [ecx] ; mov edx, [eax+34h].
     {.site = Host::MenuTracking::Destroy, .handler = OnMenuDestroyed, .continuation = Host::MenuTracking::DestroyGoOn,
      .replay = {0x8B, 0x01, 0x8B, 0x50, 0x34}, .assumed = true},
-    // push ecx ; push ebx ; push esi ; mov esi, ecx.
+    // push ecx ; push ebx ; push esi ; mov esi, ecx. Every menu the host hides
+    // passes here, and only OnClose's scripts act on it (no tile system takes
+    // OnClose): without one the stub goes on at once, the flags the host's.
     {.site = Host::MenuTracking::Hide, .handler = OnMenuHidden, .continuation = Host::MenuTracking::HideGoOn,
-     .replay = {0x51, 0x53, 0x56, 0x8B, 0xF1}, .assumed = true},
+     .replay = {0x51, 0x53, 0x56, 0x8B, 0xF1}, .assumed = true,
+     .guard = Patch::Guard::WordSet(HandlerCountWord(OnClose)).KeepingFlags()},
     // push ebx ; push esi ; mov ebx, ecx ; push edi ; mov edi, 9.
     {.site = Host::MenuTracking::LeaveMenus, .handler = OnLeavingMenus,
      .continuation = Host::MenuTracking::LeaveMenusGoOn,

@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "Ovarix.h"
+#include "ShortCodes.h"
 #include "XSkillHookHandlers.h"
 #include "host/GameAddresses.h"
 
@@ -16,6 +17,12 @@ using Patch::Row;
 // The replayed instructions are the sites' checked bytes, all assumed: known by
 // what they do, in the usual encoding (the simulator's).
 constexpr uint8_t kFrameB = 0x18, kFrameC = 0x70, kFrameA = 0x10;
+
+// E and F change EBX only for a short code (0x60..0xFF, 0xFF the end mark);
+// every other value goes on as it came, with ESI := ECX (mov esi, ecx) as the
+// handler sets it. The replay sets no flags: the guard keeps the host's.
+constexpr Patch::Guard kCodesOnly =
+        Patch::Guard::InRanges(Patch::Guard::Ebx, {{kFirstDynamicCode, kNoShortCode}}).KeepingFlags().Skipped({0x8B, 0xF1});
 
 const Row kRows[] = {
     // The other plugin's, in its module: B, C, A.
@@ -32,10 +39,12 @@ const Row kRows[] = {
      .covers = {0x8B, 0x44, 0x24, 0x04}, .replayAt = 4, .assumed = true},
     {.site = Host::ActorValue::TakesSkillB, .handler = Hooks::ConvertEbx,
      .continuation = Host::ActorValue::TakesSkillBGoOn,
-     .replay = {0x53, 0x8B, 0x5C, 0x24, 0x08, 0x56}, .when = Replay::BeforeHandler, .assumed = true},
+     .replay = {0x53, 0x8B, 0x5C, 0x24, 0x08, 0x56}, .when = Replay::BeforeHandler, .assumed = true,
+     .guard = kCodesOnly},
     {.site = Host::ActorValue::TakesSkillC, .handler = Hooks::ConvertEbx,
      .continuation = Host::ActorValue::TakesSkillCGoOn,
-     .replay = {0x53, 0x8B, 0x5C, 0x24, 0x08, 0x56}, .when = Replay::BeforeHandler, .assumed = true},
+     .replay = {0x53, 0x8B, 0x5C, 0x24, 0x08, 0x56}, .when = Replay::BeforeHandler, .assumed = true,
+     .guard = kCodesOnly},
 };
 constexpr size_t kPeerRows = 3;
 

@@ -37,16 +37,6 @@ void BeginValueEvaluationAtSite(HookContext& context) {
     BeginValueEvaluation(value);
 }
 
-void LoadOperatorCode(HookContext& context) {
-    auto* node = Reg<Tile::Value::Operator>(context.edx);
-    context.ebp = node->opcode;
-    // A text operand's word is a pointer, no number: it counts as 0.
-    float number = 0.0f;
-    if (!node->isString) std::memcpy(&number, &node->operand, sizeof number);
-    context.PushX87(number);
-    context.edi = 0;
-}
-
 void PushOperatorGroup(HookContext& context) { OperatorStringStack::Push(ValueOf(context)); }
 
 void PopOperatorGroup(HookContext& context) {

@@ -32,8 +32,9 @@ namespace ZEL::Tiles::Hooks {
 // The evaluation starts (0x58BF92; EBX the result slot, ESP+0x34 the group list, ESP+0x1C the operand number).
 void BeginValueEvaluationAtSite(HookContext& context);
 // The next node's code loaded (0x58BFBC): the node in EDX; its code as 16 bits into EBP, its number onto
-// the x87 stack.
-void LoadOperatorCode(HookContext& context);
+// the x87 stack (0 for a text operand), EDI cleared. Done by the stub itself, with nothing saved: the code
+// it runs.
+extern const Patch::Code LoadOperatorCode;
 // A group starts (0x58C04C), a group ends (0x58C01A).
 void PushOperatorGroup(HookContext& context);
 void PopOperatorGroup(HookContext& context);

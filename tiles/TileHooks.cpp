@@ -3,10 +3,13 @@
 #include "TileHooks.h"
 
 #include "ExtraStrings.h"
+#include "EvaluationState.h"
+#include "StringOperators.h"
 #include "TileHookHandlers.h"
 #include "TileMotion.h"
 #include "TilesInit.h"
 #include "host/GameAddresses.h"
+#include "host/HostConstants.h"
 #include "log/ModuleLog.h"
 #include "model/TileTemplate.h"
 #include "patch/PatchTable.h"
@@ -15,6 +18,13 @@
 #include "patch/RowHelpers.h"
 
 namespace ZEL::Tiles::Hooks {
+
+// movzx ebp, word [edx+0Ch] ; cmp byte [edx+0Eh], 1 ; sbb edi, edi ; and edi, [edx+8]:
+// the operand's bits, or 0 for a text (its word is a pointer, no number) ;
+// push edi ; fld dword [esp] ; lea esp, [esp+4] ; xor edi, edi, whose flags the host's own leaves.
+constinit const Patch::Code LoadOperatorCode = {0x0F, 0xB7, 0x6A, 0x0C, 0x80, 0x7A, 0x0E, 0x01, 0x1B, 0xFF, 0x23, 0x7A,
+                                                0x08, 0x57, 0xD9, 0x04, 0x24, 0x8D, 0x64, 0x24, 0x04, 0x33, 0xFF};
+
 namespace {
 
 using Patch::Fn;
@@ -40,6 +50,31 @@ Tile* __thiscall XMLParseTilesExEntry(Tile* self, Tile::Template* source) { retu
 constexpr Code kFunctionPrologue = {0x55, 0x8B, 0xEC, 0x83, 0xEC};  // push ebp ; mov ebp, esp ; sub esp, ...
 constexpr Code kOperatorCodeStore = {0x88};                          // mov [esi+0Ch], al: a byte store
 constexpr Code kApplyEpilogue = {0x5F, 0x5E, 0x5D, 0x5B, 0x83, 0xC4, 0x08, 0xC2, 0x04, 0x00};
+
+// Every tile passes the pending-rotation and trait-change sites at each update and
+// trait change: their stubs run the handler only where it acts. Both replays set the flags the host goes on with.
+using Patch::Guard;
+using Patch::GuardTest;
+// A tile (ESI) with a rotation pending, the bit of its change word (+2Ch).
+constexpr Guard kRotationPendingOnly = Guard::PointedBits(Guard::Esi, 0x2C, TileChange::RotationPending);
+// The traits the handler acts on (ESI): depth, y and x, rotation, the animation time.
+// The string operator site's handler acts on copy and the string operators, on a pending group
+// text (dropped) and on a result kind that is not yet a number; every other
+// operator is the host's alone, and 0, 35 and 101 always are. The opcode is at
+// [esp+14h]; the host's flags go on into its own evaluation.
+const Guard kStringWorkOnly =
+        Guard{}
+                .SkipsWhen(GuardTest::At(Guard::Esp, 0x14).In({{0, 0}, {35, 35}, {101, 101}}))
+                .RunsWhen(GuardTest::At(Guard::Esp, 0x14)
+                                  .In({{TileOperator::Copy, TileOperator::Copy}, {StringOpcode::Append, 0xFFFFFFFF}}))
+                .RunsWhen(GuardTest::WordAt(&Evaluation().pendingOperand).NotZero())
+                .RunsWhen(GuardTest::ByteAt(&Evaluation().resultKind).In({{0, 0}, {2, 0xFF}}))
+                .KeepingFlags();
+static_assert(static_cast<uint8_t>(ResultKind::Number) == 1);
+
+constexpr Guard kMovingTraitsOnly = Guard::InRanges(
+        Guard::Esi, {{TileTrait::Depth, TileTrait::X}, {TileTrait::Rotation, TileTrait::Rotation},
+                     {TileTrait::AnimTime, TileTrait::AnimTime}});
 
 const Row kParser[] = {
     // The host's push 14h ; call Heap::Allocate for a running action's record: ours, of 24 bytes.
@@ -93,15 +128,17 @@ const Row kOperators[] = {
     // The host's jmp to its numeric operators is the handler's.
     {.site = Host::TileValue::StringOperator, .handler = EvaluateStringOperatorAtSite,
      .continuation = Host::TileValue::NumericOperators, .x87 = true,
-     .covers = JumpAt(Host::TileValue::StringOperator, Host::TileValue::NumericOperators), .assumed = true},
-    // push ebx ; lea ecx, [esp+38h] ; fstp st(0) ; fstp st(0).
+     .covers = JumpAt(Host::TileValue::StringOperator, Host::TileValue::NumericOperators), .assumed = true,
+     .guard = kStringWorkOnly},
+    // push ebx ; lea ecx, [esp+38h] ; fstp st(0) ; fstp st(0). The groups' handlers
+    // move texts alone: the host's two numbers stay in the x87 registers meanwhile.
     {.site = Host::TileValue::PushOperatorGroup, .handler = PushOperatorGroup,
      .continuation = Host::TileValue::PushOperatorGroupGoOn,
-     .replay = {0x53, 0x8D, 0x4C, 0x24, 0x38, 0xDD, 0xD8, 0xDD, 0xD8}, .x87 = true, .room = 9, .assumed = true},
+     .replay = {0x53, 0x8D, 0x4C, 0x24, 0x38, 0xDD, 0xD8, 0xDD, 0xD8}, .room = 9, .assumed = true},
     // mov ebp, [edx+8] ; mov edx, [esp+38h] ; fstp st(0) ; fstp st(0).
     {.site = Host::TileValue::PopOperatorGroup, .handler = PopOperatorGroup,
      .continuation = Host::TileValue::PopOperatorGroupGoOn,
-     .replay = {0x8B, 0x6A, 0x08, 0x8B, 0x54, 0x24, 0x38, 0xDD, 0xD8, 0xDD, 0xD8}, .x87 = true, .room = 11,
+     .replay = {0x8B, 0x6A, 0x08, 0x8B, 0x54, 0x24, 0x38, 0xDD, 0xD8, 0xDD, 0xD8}, .room = 11,
      .assumed = true},
     // The host's store of a number (fstp st(0) ; fstp [ebx] ; jmp) is the handler's.
     {.site = Host::TileValue::StoreNumber1, .handler = StoreNumericResultAtSite,
@@ -126,10 +163,10 @@ const Row kOperators[] = {
      .covers = Code{0x53, 0x89, 0xE9} +
                CallAt(Host::TileTemplate::AddItemOperator + 3, Host::Tile::GetOrCreateValue.address),
      .assumed = true},
-    // The host's mov ebp, [edx+0Ch] ; fld dword [edx+8] ; xor edi, edi, the code read as 16 bits.
-    {.site = Host::TileValue::LoadOperatorCode, .handler = LoadOperatorCode,
-     .continuation = Host::TileValue::LoadOperatorCodeGoOn, .x87 = true, .room = 8,
-     .covers = {0x8B, 0x6A, 0x0C, 0xD9, 0x42, 0x08, 0x33, 0xFF}, .assumed = true},
+    // The host's mov ebp, [edx+0Ch] ; fld dword [edx+8] ; xor edi, edi, the code read
+    // as 16 bits, in the stub itself: every operator of every chain passes here.
+    {.site = Host::TileValue::LoadOperatorCode, .continuation = Host::TileValue::LoadOperatorCodeGoOn, .room = 8,
+     .covers = {0x8B, 0x6A, 0x0C, 0xD9, 0x42, 0x08, 0x33, 0xFF}, .assumed = true, .work = LoadOperatorCode},
     // A text operand freed first; then the host's five stores over the node, push eax
     // and its cdecl call of Heap::Free, which leaves the word pushed for the frame to
     // drop. Every byte the jump covers is replayed: the replay is what the site holds.
@@ -171,10 +208,12 @@ const Row kValues[] = {
     // Then mov ecx, [esi+2Ch] ; xor ebp, ebp ; xor al, al.
     {.site = Host::Tile::PendingRotation, .handler = ApplyPendingRotationAtSite,
      .continuation = Host::Tile::PendingRotationGoOn,
-     .replay = {0x8B, 0x4E, 0x2C, 0x33, 0xED, 0x32, 0xC0}, .room = 7, .assumed = true},
+     .replay = {0x8B, 0x4E, 0x2C, 0x33, 0xED, 0x32, 0xC0}, .room = 7, .assumed = true,
+     .guard = kRotationPendingOnly},
     // Then cmp esi, 4013 ; push edi ; mov edi, ecx: the compare's flags go on to the host.
     {.site = Host::Tile::TraitChanged, .handler = OnTraitChangedAtSite, .continuation = Host::Tile::TraitChangedGoOn,
-     .replay = {0x81, 0xFE, 0xAD, 0x0F, 0x00, 0x00, 0x57, 0x8B, 0xF9}, .room = 9, .assumed = true},
+     .replay = {0x81, 0xFE, 0xAD, 0x0F, 0x00, 0x00, 0x57, 0x8B, 0xF9}, .room = 9, .assumed = true,
+     .guard = kMovingTraitsOnly},
     // The host's mov byte [esi+1Bh], 0 ; mov edi, [esp+14h] onwards is the handler's.
     {.site = Host::TileValue::SetStringStore, .handler = OnValueSetString,
      .continuation = Host::TileValue::SetStringStoreGoOn,

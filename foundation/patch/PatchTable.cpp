@@ -43,12 +43,42 @@ StubArena& Arena() {
     return arena;
 }
 
+// The words a stub writes as it runs (where the host resumes) live in pages of
+// their own, never beside code: a store into a line of code that runs throws the
+// processor's pipeline away (it must assume the code changed), which cost a
+// pass-through row hundreds of nanoseconds.
+class CellArena {
+public:
+    uint32_t* New() {
+        if (!page_ || used_ == kCells) {
+            page_ = static_cast<uint32_t*>(VirtualAlloc(nullptr, kCells * 4, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
+            used_ = 0;
+            if (!page_) return nullptr;
+        }
+        return page_ + used_++;
+    }
+
+private:
+    static constexpr size_t kCells = 4096 / 4;
+    uint32_t* page_ = nullptr;
+    size_t used_ = 0;
+};
+
+CellArena& Cells() {
+    static CellArena cells;
+    return cells;
+}
+
 // Emits code for a known final address, so that relative operands can be computed.
 class Emitter {
 public:
     explicit Emitter(uint32_t base) : base_(base) {}
     void Byte(uint8_t b) { code_.push_back(b); }
     void Bytes(std::initializer_list<uint8_t> bytes) { code_.insert(code_.end(), bytes); }
+    template <size_t N>
+    void Bytes(const uint8_t (&bytes)[N]) {
+        code_.insert(code_.end(), bytes, bytes + N);
+    }
     void Dword(uint32_t value) {
         for (int i = 0; i < 4; ++i) code_.push_back(static_cast<uint8_t>(value >> (8 * i)));
     }
@@ -58,6 +88,8 @@ public:
     size_t Size() const { return code_.size(); }
     const uint8_t* Data() const { return code_.data(); }
     void PatchDword(size_t at, uint32_t value) { std::memcpy(&code_[at], &value, 4); }
+    void PatchByte(size_t at, uint8_t value) { code_[at] = value; }
+    uint32_t Base() const { return base_; }
 
 private:
     uint32_t base_;
@@ -123,12 +155,166 @@ void __cdecl Dispatch(HookContext* context, Handler handler) {
     }
 }
 
+// What stands in the way of a row's guard; null when it has none or it can be made.
+const char* GuardFault(const Row& row) {
+    const Guard& guard = row.guard;
+    if (!guard.Named()) return nullptr;
+    if (guard.overfull) return "a guard with more tests, ranges or bytes than it holds";
+    if (!row.handler) return "a guard on a row without a handler";
+    if (row.continuation == kLeave) return "a guard on a row that always leaves";
+    for (uint8_t i = 0; i < guard.testCount; ++i) {
+        const GuardTest& test = guard.tests[i];
+        if (!test.mask && !test.rangeCount) return "a guard that tests nothing";
+        if (guard.keepsFlags && test.ReadsEax()) return "a guard that keeps the flags in AH and AL cannot read EAX";
+    }
+    return nullptr;
+}
+
+// The guard's tests, then the path that skips the handler: the replay (where it
+// has not run yet) with what the handler does for every input, and a direct jump
+// to the continuation. The handler's path follows.
+const char* EmitGuard(Emitter& e, const Row& row, uint32_t origin, uint32_t guardEnd) {
+    const Guard& guard = row.guard;
+    const bool keep = guard.keepsFlags;
+    constexpr uint8_t kRestoreFlags[] = {0x04, 0x7F, 0x9E, 0x58};  // add al, 7Fh: OF again ; sahf ; pop eax
+    if (keep) e.Bytes({0x50, 0x0F, 0x90, 0xC0, 0x9F});              // push eax ; seto al ; lahf
+    std::vector<size_t> toRun, toSkip;
+    for (uint8_t t = 0; t < guard.testCount; ++t) {
+        const GuardTest& test = guard.tests[t];
+        const bool byte = test.source == GuardTest::Source::Byte;
+        // The ModRM form of the tested value, with `digit` the opcode's extension.
+        auto value = [&](uint8_t digit) {
+            switch (test.source) {
+                case GuardTest::Source::Register: e.Byte(static_cast<uint8_t>(0xC0 | digit << 3 | test.reg)); break;
+                case GuardTest::Source::Pointed:
+                    e.Byte(static_cast<uint8_t>(0x80 | digit << 3 | test.reg));
+                    if (test.reg == GuardTest::Esp) e.Byte(0x24);  // SIB: esp as the base
+                    // EAX pushed first moved the host's esp by a dword.
+                    e.Dword(static_cast<uint32_t>(test.offset + (keep && test.reg == GuardTest::Esp ? 4 : 0)));
+                    break;
+                default:
+                    e.Byte(static_cast<uint8_t>(0x05 | digit << 3));  // disp32 alone
+                    e.Dword(static_cast<uint32_t>(reinterpret_cast<uintptr_t>(test.word)));
+                    break;
+            }
+        };
+        auto immediate = [&](uint32_t with) {
+            if (byte)
+                e.Byte(static_cast<uint8_t>(with));
+            else
+                e.Dword(with);
+        };
+        auto compare = [&](uint32_t with) {  // cmp value, imm
+            e.Byte(byte ? 0x80 : 0x81);
+            value(7);
+            immediate(with);
+        };
+        auto decideIf = [&](uint8_t condition) {  // jcc rel32 to the path the test decides
+            e.Bytes({0x0F, static_cast<uint8_t>(0x80 | condition)});
+            (test.runs ? toRun : toSkip).push_back(e.Size());
+            e.Dword(0);
+        };
+        constexpr uint8_t kBelow = 0x2, kEqual = 0x4, kNotEqual = 0x5, kBelowOrEqual = 0x6;
+        if (test.mask) {
+            e.Byte(byte ? 0xF6 : 0xF7);  // test value, imm
+            value(0);
+            immediate(test.mask);
+            decideIf(kNotEqual);
+            continue;
+        }
+        for (uint8_t i = 0; i < test.rangeCount; ++i) {
+            GuardRange range = test.ranges[i];
+            if (byte) {
+                if (range.low > 0xFF) continue;  // no byte lies there
+                range.high = std::min<uint32_t>(range.high, 0xFF);
+            }
+            if (range.low == range.high) {
+                compare(range.low);
+                decideIf(kEqual);
+                continue;
+            }
+            size_t below = 0;
+            if (range.low) {
+                compare(range.low);
+                e.Bytes({static_cast<uint8_t>(0x70 | kBelow), 0});  // jb: past this range's second compare
+                below = e.Size();
+            }
+            compare(range.high);
+            decideIf(kBelowOrEqual);
+            if (below) e.PatchByte(below - 1, static_cast<uint8_t>(e.Size() - below));
+        }
+    }
+    auto point = [&](const std::vector<size_t>& jumps) {
+        for (size_t at : jumps) e.PatchDword(at, e.Here() - (e.Base() + static_cast<uint32_t>(at) + 4));
+    };
+    point(toSkip);
+    if (keep) e.Bytes(kRestoreFlags);
+    const Code skipped(guard.skipped, guard.skippedSize);
+    if (const char* why = EmitRelocated(e, skipped, 0, 0, 0)) return why;
+    if (row.when == Replay::AfterHandler) {
+        if (const char* why = EmitRelocated(e, row.replay, origin, row.site, guardEnd)) return why;
+    }
+    e.Byte(0xE9);  // jmp continuation
+    e.Relative(row.continuation);
+    point(toRun);
+    if (keep) e.Bytes(kRestoreFlags);
+    return nullptr;
+}
+
 constexpr uint32_t kNextOffsetAfterRestore = 0x28;  // pushad (32) + flags + x87 flag
 static_assert(offsetof(HookContext, next) - offsetof(HookContext, edi) == kNextOffsetAfterRestore);
+
+// Where a row's displaced instructions stood, for their relative branches: their
+// own address (0 where they have none) and the end of the bytes the patch takes.
+struct Displaced {
+    uint32_t origin, guardEnd;
+};
+Displaced DisplacedOf(const Row& row) {
+    const size_t room = row.kind == Kind::Jump || row.kind == Kind::Call ? row.room : 0;
+    return {row.site ? row.site + row.replayAt : 0u, row.site + static_cast<uint32_t>(room)};
+}
+
+// Moves the emitted stub into the room reserved for it; 0 when it outgrew it.
+uint32_t Place(uint8_t* memory, const Emitter& e, size_t estimate, const char*& why) {
+    if (e.Size() > estimate) {
+        why = "a stub larger than its room";
+        return 0;
+    }
+    std::memcpy(memory, e.Data(), e.Size());
+    Arena().Commit(e.Size());
+    FlushInstructionCache(GetCurrentProcess(), memory, e.Size());
+    return reinterpret_cast<uint32_t>(memory);
+}
+
+// Makes the stub of a row whose work is its own code: nothing saved, the
+// replay where the row places it, then a direct jump on.
+uint32_t BuildWorkStub(const Row& row, const char*& why) {
+    if (!row.continuation || row.continuation == kLeave) {
+        why = "work with nowhere to go on";
+        return 0;
+    }
+    const auto [origin, guardEnd] = DisplacedOf(row);
+    const size_t estimate = 16 + row.work.size + 3 * row.replay.size;
+    uint8_t* memory = Arena().Reserve(estimate);
+    if (!memory) {
+        why = "no memory for the stub";
+        return 0;
+    }
+    const uint32_t base = reinterpret_cast<uint32_t>(memory);
+    Emitter e(base);
+    const bool before = row.when == Replay::BeforeHandler;
+    if (before && (why = EmitRelocated(e, row.replay, origin, row.site, guardEnd))) return 0;
+    if ((why = EmitRelocated(e, row.work, 0, 0, 0))) return 0;
+    if (!before && (why = EmitRelocated(e, row.replay, origin, row.site, guardEnd))) return 0;
+    e.Byte(0xE9);  // jmp continuation
+    e.Relative(row.continuation);
+    return Place(memory, e, estimate, why);
+}
 
 // Makes the stub of a row with a handler; `why` says what stood in the way.
 uint32_t BuildStub(const Row& row, const char*& why) {
     why = nullptr;
+    if (!row.handler && row.work.size) return BuildWorkStub(row, why);
     if (!row.handler) {
         why = "no handler";
         return 0;
@@ -137,15 +323,15 @@ uint32_t BuildStub(const Row& row, const char*& why) {
         why = "a handler with nowhere to go on";
         return 0;
     }
-    const size_t room = row.kind == Kind::Jump || row.kind == Kind::Call ? row.room : 0;
-    const uint32_t guardEnd = row.site + static_cast<uint32_t>(room);
-    const uint32_t origin = row.site ? row.site + row.replayAt : 0;
+    const auto [origin, guardEnd] = DisplacedOf(row);
     // A replay that calls out keeps each call's resume address on a stack of its
     // own; any other keeps it in one cell, written after the handler (a call that
     // entered the site again from inside the handler has used the cell already).
     std::unique_ptr<ResumeStack> resumes(row.when == Replay::AfterHandler && Calls(row.replay) ? new ResumeStack : nullptr);
     // Relative branches grow to their rel32 forms: at most three times their size.
-    const size_t estimate = 128 + (resumes ? 64 : 0) + 3 * (row.replay.size + row.epilogue.size);
+    if ((why = GuardFault(row))) return 0;
+    const size_t guarded = row.guard.Named() ? 48 + 176 * row.guard.testCount + 3 * (row.replay.size + 8) : 0;
+    const size_t estimate = 128 + (resumes ? 64 : 0) + 3 * (row.replay.size + row.epilogue.size) + guarded;
     uint8_t* memory = Arena().Reserve(estimate);
     if (!memory) {
         why = "no memory for the stub";
@@ -155,6 +341,7 @@ uint32_t BuildStub(const Row& row, const char*& why) {
     Emitter e(base);
 
     if (row.when == Replay::BeforeHandler && (why = EmitRelocated(e, row.replay, origin, row.site, guardEnd))) return 0;
+    if (row.guard.Named() && (why = EmitGuard(e, row, origin, guardEnd))) return 0;
     e.Byte(0x68);  // push continuation: HookContext::next
     e.Dword(row.continuation);
     e.Bytes({0x6A, static_cast<uint8_t>(row.x87 ? 1 : 0)});  // push the x87 flag
@@ -182,7 +369,11 @@ uint32_t BuildStub(const Row& row, const char*& why) {
         leaveJump = e.Size();
         e.Dword(0);
     }
-    size_t firstCell = 0, secondCell = 0;
+    uint32_t* cell = resumes ? nullptr : Cells().New();
+    if (!resumes && !cell) {
+        why = "no memory for the stub";
+        return 0;
+    }
     if (resumes) {
         // The saved registers come back from the frame: those the call changes do not matter.
         e.Bytes({0x8B, 0xEC});        // mov ebp, esp
@@ -196,8 +387,7 @@ uint32_t BuildStub(const Row& row, const char*& why) {
         e.Bytes({0x8B, 0xE5});  // mov esp, ebp
     } else {
         e.Byte(0xA3);  // mov [cell], eax
-        firstCell = e.Size();
-        e.Dword(0);
+        e.Dword(reinterpret_cast<uint32_t>(cell));
     }
     const uint8_t restore[] = {0x61, 0x9D, 0x8D, 0x64, 0x24, 0x08};  // popad; popfd; lea esp, [esp + 8]
     for (uint8_t b : restore) e.Byte(b);
@@ -223,28 +413,15 @@ uint32_t BuildStub(const Row& row, const char*& why) {
         e.Byte(0xC3);                       // ret: to the resume address, the slot taken
     } else {
         e.Bytes({0xFF, 0x25});  // jmp [cell]
-        secondCell = e.Size();
-        e.Dword(0);
+        e.Dword(reinterpret_cast<uint32_t>(cell));
     }
     if (row.epilogue.size) {
         e.PatchDword(leaveJump, e.Here() - (base + static_cast<uint32_t>(leaveJump) + 4));
         for (uint8_t b : restore) e.Byte(b);
         if ((why = EmitRelocated(e, row.epilogue, 0, 0, 0))) return 0;
     }
-    if (!resumes) {
-        while (e.Size() % 4) e.Byte(0xCC);
-        const uint32_t cell = e.Here();
-        e.Dword(row.continuation);
-        e.PatchDword(firstCell, cell);
-        e.PatchDword(secondCell, cell);
-    }
-    if (e.Size() > estimate) {
-        why = "a stub larger than its room";
-        return 0;
-    }
-    std::memcpy(memory, e.Data(), e.Size());
-    Arena().Commit(e.Size());
-    FlushInstructionCache(GetCurrentProcess(), memory, e.Size());
+    if (cell) *cell = row.continuation;
+    if (!Place(memory, e, estimate, why)) return 0;
     resumes.release();  // the stub's for good
     return base;
 }
@@ -263,13 +440,13 @@ uint32_t SharedStub(const Row& row, const char*& why) {
 
 // Whether a row names a destination at all (a Dword row may write any value, 0 too).
 bool NamesDestination(const Row& row) {
-    return row.handler || row.stubOf || row.function || row.to || row.kind == Kind::Dword;
+    return row.handler || row.work.size || row.stubOf || row.function || row.to || row.kind == Kind::Dword;
 }
 
 // What the site leads to; false with `why` set when it cannot be had.
 bool Destination(const Row& row, uint32_t& value, const char*& why) {
     why = nullptr;
-    if (row.handler) {
+    if (row.handler || row.work.size) {
         value = BuildStub(row, why);
     } else if (row.stubOf) {
         value = SharedStub(*row.stubOf, why);
@@ -353,8 +530,9 @@ size_t Written(const Row& row) {
 // What in a row's own description stands in its way, before its site is read.
 static_assert(Code::kCapacity == 40, "the refusal names the capacity");
 const char* Malformed(const Row& row) {
-    for (const Code* code : {&row.replay, &row.epilogue, &row.bytes, &row.covers})
+    for (const Code* code : {&row.replay, &row.epilogue, &row.bytes, &row.covers, &row.work})
         if (code->cut) return "more than 40 bytes of host code in one list";
+    if (row.handler && row.work.size) return "both a handler and work of its own";
     switch (row.kind) {
         case Kind::Jump:
         case Kind::Call:
@@ -367,7 +545,7 @@ const char* Malformed(const Row& row) {
         default: break;
     }
     if (row.replayAt > row.covers.size) return "replayed bytes placed past the covered ones";
-    return nullptr;
+    return GuardFault(row);
 }
 
 }  // namespace

@@ -15,6 +15,8 @@
 #include <span>
 #include <vector>
 
+#include "patch/StubGuard.h"
+
 namespace ZEL::Patch {
 
 struct HookContext {
@@ -153,6 +155,14 @@ struct Row {
     // The expected bytes are assumed: the simulator's encoding of instructions
     // known only by what they do, or its own where nothing is known of them.
     bool assumed = false;
+
+    // A row with a handler on a hot path: the test that lets its stub skip the
+    // handler where it would do nothing (patch/StubGuard.h).
+    Guard guard;
+    // Instead of a handler: a few instructions of ours (no relative branches) that
+    // do its work where it needs no saved state. The stub runs them between the
+    // replay's places and jumps on to the continuation.
+    Code work;
 };
 
 // A table's rows made ready before any is written: each row's bytes and stub

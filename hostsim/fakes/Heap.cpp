@@ -6,8 +6,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
-#include <map>
-#include <set>
+#include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace HostSim::Heap {
 namespace {
@@ -27,8 +28,15 @@ bool GuardIntact(const void* block, uint32_t size) {
 
 // The heap outlives every plugin, as the game's does: its books are never
 // destroyed, so a plugin's statics may still free their blocks as it unloads.
-std::map<const void*, uint32_t>& Blocks() {
-    static auto* blocks = new std::map<const void*, uint32_t>;
+// Hashed: a menu file read makes and frees thousands of blocks, and the game's
+// own heap keeps no ordered books whose walks would weigh on the program's
+// side of a benchmark.
+std::unordered_map<const void*, uint32_t>& Blocks() {
+    static auto* blocks = [] {
+        auto* made = new std::unordered_map<const void*, uint32_t>;
+        made->reserve(1 << 16);
+        return made;
+    }();
     return *blocks;
 }
 // Each with its size, so that what the quarantine holds of the C heap is known.
@@ -37,8 +45,12 @@ std::deque<std::pair<void*, uint32_t>>& Quarantine() {
     return *blocks;
 }
 uint32_t g_quarantinedBytes = 0;
-std::set<const void*>& Quarantined() {
-    static auto* blocks = new std::set<const void*>;
+std::unordered_set<const void*>& Quarantined() {
+    static auto* blocks = [] {
+        auto* made = new std::unordered_set<const void*>;
+        made->reserve(2 * kQuarantineBlocks);
+        return made;
+    }();
     return *blocks;
 }
 std::vector<std::string>& ErrorList() {
@@ -102,7 +114,11 @@ uint32_t LiveBytes() {
     return total;
 }
 uint32_t QuarantinedBytes() { return g_quarantinedBytes; }
-std::vector<std::pair<const void*, uint32_t>> Live() { return {Blocks().begin(), Blocks().end()}; }
+std::vector<std::pair<const void*, uint32_t>> Live() {
+    std::vector<std::pair<const void*, uint32_t>> live(Blocks().begin(), Blocks().end());
+    std::sort(live.begin(), live.end());
+    return live;
+}
 bool IsLive(const void* block) { return Blocks().count(block) != 0; }
 const std::vector<std::string>& Errors() { return ErrorList(); }
 size_t CheckLiveBlocks() {

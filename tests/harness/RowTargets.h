@@ -19,10 +19,11 @@ inline uint32_t DwordAt(uint32_t address) {
 inline uint32_t RelativeTarget(uint32_t site) { return site + 5 + DwordAt(site + 1); }
 
 // The handler the stub at `stub` runs (push handler ; push context ; call), 0
-// when no stub of a row stands there.
+// when no stub of a row stands there. A guard's tests come first, up to a few
+// hundred bytes.
 inline uint32_t StubHandler(uint32_t stub) {
     const auto* code = reinterpret_cast<const uint8_t*>(static_cast<uintptr_t>(stub));
-    for (size_t i = 0; i + 7 <= 200; ++i)
+    for (size_t i = 0; i + 7 <= 600; ++i)
         if (code[i] == 0x68 && code[i + 5] == 0x53 && code[i + 6] == 0xE8) return DwordAt(stub + i + 1);
     return 0;
 }
@@ -52,6 +53,11 @@ inline ::testing::AssertionResult LeadsWhereItSays(const ZEL::Patch::Row& row) {
         const uint32_t handler = StubHandler(target);
         if (handler == reinterpret_cast<uint32_t>(row.handler)) return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << std::hex << "leads to " << target << ", a stub running " << handler;
+    }
+    if (row.work.size) {
+        if (std::memcmp(reinterpret_cast<const void*>(static_cast<uintptr_t>(target)), row.work.bytes, row.work.size) == 0)
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << std::hex << "leads to " << target << ", not a stub of its work";
     }
     if (target == row.to) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << std::hex << "leads to " << target << ", not " << row.to;

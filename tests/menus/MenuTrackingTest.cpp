@@ -3,12 +3,14 @@
 // a call names its event by the script's form id).
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 
 #include "EventHandlers.h"
 #include "MenuInfo.h"
 #include "fakes/GameData.h"
 #include "host/GameAddresses.h"
+#include "harness/ScratchCode.h"
 #include "host/HostConstants.h"
 #include "menus/MenuFixFixture.h"
 #include "patch/HookSite.h"
@@ -318,6 +320,47 @@ TEST_F(MenuTracking, EachRowAtItsSite) {
         keeps(out, {&R::ebx, &R::ebp, &R::esi, &R::edi});
         Flow::Reset();
     }
+}
+
+// Without an OnClose script the hiding site's stub goes on at once: the state the
+// host's own instructions leave there, its flags as it had them. A script for
+// another menu type brings the handler back, which calls nothing for this one.
+TEST_F(MenuTracking, AMenuHiddenWithoutAnOnCloseScriptGoesOnAsTheHostsOwnCode) {
+    namespace H = HostSim::Harness;
+    Script* closed = DefineScript(kClosed, {kInt});
+    for (uint32_t type : {1002u, 1003u, 1022u, 1023u, 1051u, 1040u})
+        ASSERT_TRUE(ZEL::Menus::EventHandlers::RemoveHandler("OnClose", Handler(closed, type)));
+    const volatile uint32_t* scripts = ZEL::Menus::HandlerCountWord(ZEL::Menus::OnClose);
+    ASSERT_NE(scripts, nullptr);
+    Flow::Show(1002);
+    Heard();
+    ScratchCode::Lay(kScratch, {0x51, 0x53, 0x56, 0x8B, 0xF1});  // push ecx ; push ebx ; push esi ; mov esi, ecx
+    const uint32_t hidden = reinterpret_cast<uint32_t>(Flow::MenuOf(1002));
+    for (uint32_t count : {0u, 1u}) {
+        if (count) {
+            ASSERT_TRUE(ZEL::Menus::EventHandlers::AddHandler("OnClose", Handler(closed, 1003)));
+        }
+        EXPECT_EQ(*scripts, count);
+        for (uint32_t flags : {0x202u, 0x202u | H::kCF | H::kPF | H::kZF | H::kSF | H::kOF}) {
+            SCOPED_TRACE(::testing::Message() << count << " scripts, flags " << flags);
+            Entry entry;
+            entry.regs = {.eax = 0xA0A0, .ecx = hidden, .edx = 0xD0D0, .ebx = 0xB0B0, .ebp = 0xBEBE, .esi = 0x5151,
+                          .edi = 0xD1D1};
+            entry.eflags = flags;
+            entry.stack = {0x57AC0, 0x57AC4, 0x57AC8, 0x57ACC};
+            entry.x87 = {1.25};
+            Exit host = RunSite(kScratch, entry, {kScratch + 5});
+            Exit out = RunSite(Host::MenuTracking::Hide, entry, {Host::MenuTracking::HideGoOn});
+            ASSERT_TRUE(host.caught && out.caught) << host.Describe() << out.Describe();
+            EXPECT_EQ(std::memcmp(&out.regs, &host.regs, sizeof out.regs), 0) << out.Describe() << host.Describe();
+            EXPECT_EQ(out.eflags & H::kArithmeticFlags, host.eflags & H::kArithmeticFlags);
+            EXPECT_EQ(out.EspDelta(), host.EspDelta());
+            EXPECT_EQ(out.stack, host.stack);
+            EXPECT_EQ(out.x87, host.x87);
+            EXPECT_EQ(Heard(), Calls{});
+        }
+    }
+    Flow::Reset();
 }
 
 TEST_F(MenuTracking, ATypeWithoutARowReportsNothing) {

@@ -480,6 +480,42 @@ TEST_F(Rows, TheSixHooksTakeAShortCodeWhereAnActorValueIsExpected) {
     }
 }
 
+// E and F run their handler for short codes alone: any other value reaches the
+// continuation as the host's own three instructions leave it with ESI := ECX,
+// its flags untouched, and a code is converted with the flags kept too.
+TEST_F(Rows, TheHostsShortCodeHooksPassEveryOtherValueOnAsTheHostHasIt) {
+    Load(kOneSkill);
+    constexpr uint32_t kScratch = 0x404000;
+    // push ebx ; mov ebx, [esp+8] ; push esi ; then the handler's mov esi, ecx.
+    ScratchCode::Lay(kScratch, {0x53, 0x8B, 0x5C, 0x24, 0x08, 0x56, 0x8B, 0xF1});
+    struct Value {
+        uint32_t in, ebx;
+    } values[] = {{0, 0},         {3, 3},          {kSmithing, kSmithing}, {0x5F, 0x5F},
+                  {0x60, kSmithing}, {0x61, 0x61},  {0xFF, 0xFFFFFFFF},     {0x100, 0x100},
+                  {0x800, 0x800}, {0x80000060, 0x80000060}, {0xFFFFFFFF, 0xFFFFFFFF}};
+    for (uint32_t function : {0x65CB00u, 0x65CA60u})
+        for (uint32_t flags : {0x202u, 0x202u | kCF | kPF | kZF | kSF | kOF})
+            for (const Value& v : values) {
+                SCOPED_TRACE(::testing::Message() << std::hex << function << " " << v.in << " flags " << flags);
+                Entry entry;
+                entry.regs = {.eax = 0xA0A0, .ecx = 0xC0C0, .edx = 0xD0D0, .ebx = 0xB0B0, .ebp = 0xE0E0,
+                              .esi = 0x5151, .edi = 0xD1D1};
+                entry.eflags = flags;
+                entry.stack = {0xAAAA, v.in};
+                entry.x87 = {2.5};
+                Exit host = Run(kScratch, entry, {kScratch + 8});
+                Exit out = Run(function, entry, {function + 6});
+                ASSERT_TRUE(host.caught && out.caught) << host.Describe() << out.Describe();
+                EXPECT_EQ(out.regs.ebx, v.ebx);
+                host.regs.ebx = v.ebx;
+                EXPECT_EQ(std::memcmp(&out.regs, &host.regs, sizeof out.regs), 0) << out.Describe() << host.Describe();
+                EXPECT_EQ(out.eflags & kArithmeticFlags, host.eflags & kArithmeticFlags);
+                EXPECT_EQ(out.EspDelta(), host.EspDelta());
+                EXPECT_EQ(out.stack, host.stack);
+                EXPECT_EQ(out.x87, host.x87);
+            }
+}
+
 // ---- Trampolines whose handlers come later: a copy of the row with a test handler ----
 
 TEST_F(Rows, TrampolinesHandTheirHandlersTheHostsRegistersAndResume) {

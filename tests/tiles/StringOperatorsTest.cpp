@@ -192,6 +192,8 @@ TEST_F(StringOperators, TheOperatorCodeIsReadAs16BitsAndATextOperandAsZero) {
         {"a number", 0, Bits(2.5f), 2.5, true},
         {"a text", 1, 0x00D0C0B0, 0.0, false},  // never the pointer's bits
         {"a text that reads as NaN", 1, 0xFFC00001, 0.0, false},
+        {"a text flag of another value", 0x80, Bits(2.5f), 0.0, false},
+        {"a negative number", 0, Bits(-7.25f), -7.25, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -211,6 +213,11 @@ TEST_F(StringOperators, TheOperatorCodeIsReadAs16BitsAndATextOperandAsZero) {
         ASSERT_TRUE(host.caught) << host.Describe();
         EXPECT_EQ(host.x87.size(), out.x87.size());
         EXPECT_EQ(host.regs.ebp == out.regs.ebp && host.x87 == out.x87, c.asTheOriginal);
+        // Every other register and the flags as the host's own instructions leave them.
+        host.regs.ebp = out.regs.ebp;
+        EXPECT_EQ(std::memcmp(&out.regs, &host.regs, sizeof out.regs), 0) << out.Describe() << host.Describe();
+        EXPECT_EQ(out.eflags & HostSim::Harness::kArithmeticFlags, host.eflags & HostSim::Harness::kArithmeticFlags);
+        EXPECT_EQ(out.stack, host.stack);
     }
 }
 
@@ -297,6 +304,82 @@ TEST_F(StringOperators, AnEvaluationSiteBySiteKeepsTheHostsRegistersAndX87Depth)
     EXPECT_EQ(Hooks::Evaluation().stack, nullptr);
     EXPECT_EQ(Hooks::Evaluation().resultSlot, nullptr);
     EXPECT_EQ(At<uint8_t>(value, 0x1A), 0);
+}
+
+// Site 16 skips its handler for the operators it would leave untouched (the
+// host's own, with no group text pending and a number already the result) and
+// for 0, 35 and 101 always; every other case still reaches it. Both ways, the
+// host goes on with its flags, registers and x87 values as it entered.
+TEST_F(StringOperators, SiteSixteenHandsTheHostItsOwnOperatorsWithNothingToDo) {
+    Install();
+    Tile* tile = Make(nullptr, "t", TileType::Text);
+    Tile::Value* value = ValueOf(tile, TileTrait::String);
+    value->SetString("old");
+    Operator* op = value->AddStringOperator("x", kAppend, true);
+    ASSERT_NE(op, nullptr);
+    Frame frame;
+    frame.at(0x50) = Word(value);
+    frame.at(0x44) = Word(value);
+    frame.at(0x28) = Word(op);
+    frame.at(0x1C) = Bits(0.0f);
+    Exit start = Enter(0x58BF92, frame, {.ebx = Word(&value->number), .esi = Word(value)}, {}, {0x58BF98});
+    ASSERT_TRUE(start.caught) << start.Describe();
+    using Kind = Hooks::ResultKind;
+    struct Case {
+        uint32_t opcode;
+        Kind kind;
+        bool pending;
+        Kind kindAfter;
+        bool pendingAfter;
+        uint32_t goesOn;
+    } cases[] = {
+        {TileOperator::Add, Kind::Number, false, Kind::Number, false, 0x58C411},  // skipped
+        {TileOperator::Subtract, Kind::Number, false, Kind::Number, false, 0x58C411},
+        {2027, Kind::Number, false, Kind::Number, false, 0x58C411},
+        {TileOperator::Add, Kind::None, false, Kind::Number, false, 0x58C411},
+        {TileOperator::Add, Kind::String, false, Kind::Number, false, 0x58C411},
+        {TileOperator::Add, Kind::Number, true, Kind::Number, false, 0x58C411},  // the text dropped
+        {0, Kind::String, true, Kind::String, true, 0x58C411},                  // the host's alone
+        {35, Kind::None, true, Kind::None, true, 0x58C411},
+        {101, Kind::String, false, Kind::String, false, 0x58C411},
+        {TileOperator::Copy, Kind::Number, false, Kind::String, false, 0x58C82B},  // a text source
+        {kLength, Kind::Number, false, Kind::Number, false, 0x58C82B},
+        {0x10000 | TileOperator::Add, Kind::Number, false, Kind::Number, false, 0x58C82B},  // above 2027
+    };
+    const uint32_t flags = 0x202 | HostSim::Harness::kCF | HostSim::Harness::kZF | HostSim::Harness::kSF |
+                           HostSim::Harness::kOF | HostSim::Harness::kPF;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.opcode << " kind " << int(c.kind) << " pending " << c.pending);
+        Hooks::EvaluationState& state = Hooks::Evaluation();
+        state.resultKind = c.kind;
+        if (c.pending && !state.pendingOperand) state.pendingOperand = Hooks::NewString("p");
+        if (!c.pending && state.pendingOperand) {
+            Hooks::FreeString(state.pendingOperand);
+            state.pendingOperand = nullptr;
+        }
+        frame.at(0x14) = c.opcode;
+        Entry entry;
+        entry.regs = {.eax = 0xA0A0, .ecx = 0xC0C0, .edx = 0xD0D0, .ebx = 0xB0B0, .ebp = 0xE0E0, .esi = 0x5151,
+                      .edi = 0xD1D1};
+        entry.eflags = flags;
+        entry.stack = frame.words;
+        entry.x87 = {1.0, 2.0, 3.0};
+        Exit out = RunSite(0x58C33E, entry, {0x58C82B, 0x58C411}, 24);
+        ASSERT_TRUE(out.caught) << out.Describe();
+        EXPECT_EQ(out.where, c.goesOn);
+        EXPECT_EQ(state.resultKind, c.kindAfter);
+        EXPECT_EQ(state.pendingOperand != nullptr, c.pendingAfter);
+        EXPECT_EQ(std::memcmp(&out.regs, &entry.regs, sizeof out.regs), 0) << out.Describe();
+        EXPECT_EQ(out.eflags & HostSim::Harness::kArithmeticFlags, flags & HostSim::Harness::kArithmeticFlags);
+        EXPECT_EQ(out.EspDelta(), 0);
+        EXPECT_EQ(out.x87, c.goesOn == 0x58C411 ? entry.x87 : std::vector<double>{3.0});
+    }
+    Exit end = Enter(0x58C85F, frame, {}, {}, {0x58C898});
+    ASSERT_TRUE(end.caught) << end.Describe();
+    if (Hooks::Evaluation().pendingOperand) {
+        Hooks::FreeString(Hooks::Evaluation().pendingOperand);
+        Hooks::Evaluation().pendingOperand = nullptr;
+    }
 }
 
 // A value without operators never makes the state, so its end drains nothing;

@@ -169,7 +169,7 @@ TEST_F(TileEngine, TheTableIsTheListedSitesInTheirOrder) {
         EXPECT_EQ(row.site, listed.site);
         EXPECT_EQ(row.kind, listed.kind);
         // A function of ours goes on in its own code.
-        if (row.handler) {
+        if (row.handler || row.work.size) {
             EXPECT_EQ(row.continuation, listed.resumes);
         } else if (!row.function) {
             EXPECT_EQ(listed.resumes, 0u);

@@ -424,21 +424,32 @@ TEST_F(TileMotion, SiteThirtyThreeHandsTheComparesFlagsOn) {
     // No locus here: a write of the handler's would run the host's routine, and its
     // site, again inside the run.
     image->changeFlags = 0;
-    for (uint32_t trait : {TileTrait::Y, TileTrait::X, TileTrait::User0, TileTrait::Rotation, 0x80000000u}) {
-        SCOPED_TRACE(trait);
-        Entry entry;
-        entry.regs = {.eax = 0xA0A0, .ecx = Word(image), .edx = 0xD0D0, .ebx = 0xB0B0, .ebp = 0xE0E0,
-                      .esi = trait, .edi = 0xD1D1};
-        entry.stack = {0x5555};
-        Exit host = RunOriginal(original, entry);
-        Exit out = RunSite(0x58B2FC, entry, {0x58B305});
-        ASSERT_TRUE(host.caught && out.caught) << host.Describe() << out.Describe();
-        EXPECT_EQ(out.eflags & HostSim::Harness::kArithmeticFlags, host.eflags & HostSim::Harness::kArithmeticFlags);
-        EXPECT_EQ(std::memcmp(&out.regs, &host.regs, sizeof out.regs), 0);
-        EXPECT_EQ(out.regs.edi, Word(image));
-        EXPECT_EQ(out.EspDelta(), -4);
-        EXPECT_EQ(out.stack[0], 0xD1D1u);  // EDI pushed
-        EXPECT_EQ(out.stack[1], 0x5555u);
+    // The traits the handler acts on, their neighbours (which its stub skips) and a
+    // value that only a signed test would let in, each entered with the flags clear and set.
+    const uint32_t traits[] = {TileTrait::Depth,        TileTrait::Y,         TileTrait::X,
+                               TileTrait::X + 1,        TileTrait::Depth - 1, TileTrait::User0,
+                               TileTrait::Rotation - 1, TileTrait::Rotation + 1, TileTrait::AnimTime - 1,
+                               TileTrait::AnimTime,     TileTrait::AnimTime + 1, 0x80000000u,
+                               TileTrait::Rotation};
+    const uint32_t allSet = 0x202u | (HostSim::Harness::kArithmeticFlags & ~HostSim::Harness::kDF);
+    for (uint32_t flags : {0x202u, allSet}) {
+        for (uint32_t trait : traits) {
+            SCOPED_TRACE(::testing::Message() << trait << " flags " << flags);
+            Entry entry;
+            entry.regs = {.eax = 0xA0A0, .ecx = Word(image), .edx = 0xD0D0, .ebx = 0xB0B0, .ebp = 0xE0E0,
+                          .esi = trait, .edi = 0xD1D1};
+            entry.eflags = flags;
+            entry.stack = {0x5555};
+            Exit host = RunOriginal(original, entry);
+            Exit out = RunSite(0x58B2FC, entry, {0x58B305});
+            ASSERT_TRUE(host.caught && out.caught) << host.Describe() << out.Describe();
+            EXPECT_EQ(out.eflags & HostSim::Harness::kArithmeticFlags, host.eflags & HostSim::Harness::kArithmeticFlags);
+            EXPECT_EQ(std::memcmp(&out.regs, &host.regs, sizeof out.regs), 0);
+            EXPECT_EQ(out.regs.edi, Word(image));
+            EXPECT_EQ(out.EspDelta(), -4);
+            EXPECT_EQ(out.stack[0], 0xD1D1u);  // EDI pushed
+            EXPECT_EQ(out.stack[1], 0x5555u);
+        }
     }
     // The handler ran: the rotation is pending.
     EXPECT_TRUE(image->changeFlags & kRotationPending);
