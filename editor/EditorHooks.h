@@ -10,6 +10,12 @@ namespace ZEL::XSkills::EditorHooks {
 
 // The 25 rows in their order.
 std::span<const Patch::Row> Rows();
+// The editor's 24 rows and the other plugin's routine added to a table, every
+// site checked before anything of it is written.
+struct Parts {
+    Patch::Table::Part editor, peer;
+};
+Parts Prepare(Patch::Table& table);
 // The other plugin's routine, from its module's base.
 constexpr uint32_t kPeerRoutineOffset = 0x2F068;
 // The editor's two calls of its filler of skill combos (NPC data, book dialog),

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "patch/PatchTable.h"
+
 struct TESSkill;
 struct TESAIForm;
 struct TESObjectBOOK;
@@ -26,11 +28,11 @@ class ExtraSkill;
 // installed and bEnabled on, the command overrides, the editor's patches and the
 // other plugin's routine.
 void Initialize();
-// The editor's patch table, rows 1 to 24.
-void InstallEditorHooks();
+// The editor's patch table, rows 1 to 24, as EditorHooks::Prepare checked them.
+void InstallEditorHooks(Patch::Table& table, Patch::Table::Part rows);
 // The ShortCodeTable reset; the other plugin's routine at its module + 0x2F068
 // made to bring the extra skills in step with its tokens instead.
-void InitShortCodes();
+void InitShortCodes(Patch::Table& table, Patch::Table::Part peer);
 // Codes of tokens that left the skill group freed with their ExtraSkills; every
 // skill token without a code given an ExtraSkill of its own.
 void UpdateExtraSkills();

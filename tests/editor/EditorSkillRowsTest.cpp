@@ -6,7 +6,9 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "EditorHooks.h"
 #include "EditorXSkills.h"
@@ -126,6 +128,98 @@ TEST_F(Rows, TheStartUpLogsTheModuleAndTheOverridesAndWritesEveryRow) {
     EXPECT_EQ(rows[22].site, XS::EditorHooks::kSkillComboFills[1]);
     EXPECT_EQ(start.peerAfter[0], 0xE9) << "the other plugin's routine now jumps";
     EXPECT_NE(start.peerAfter, start.peerBefore);
+}
+
+// The editor's table as its sites are listed, in the order they are written:
+// each site, how it is written (the NOP+CALL stretches with their length), where
+// the editor goes on after it (a trampoline's jump back, the default case, the
+// end of the editor's function where the row ends it: kEnds; 0 where a function
+// of ours replaces the editor's or a value or bytes are written), and how many
+// bytes of the site the row checks before anything is written: up to the
+// continuation where the editor goes on after displaced code, the whole stretch
+// where one is given up, the dword of a slot; 0 where only the row's own
+// encoding tells (at least what it writes). Written out by hand, not from the rows.
+struct Listed {
+    uint32_t site;
+    Kind kind;
+    uint32_t goesOn;
+    uint8_t room = 5;
+    uint8_t checked = 0;
+};
+constexpr uint32_t kEnds = ZEL::Patch::kLeave;
+const Listed kListing[] = {
+    {0x481D10, Kind::Dword, 0x481C36, 5, 4}, {0x47AAC2, Kind::Jump, 0x47AAC8, 5, 6},
+    {0x485685, Kind::Jump, 0x48568A, 5, 5},  {0x4841D2, Kind::Bytes, 0, 5, 1},
+    {0x48C7C0, Kind::Jump, 0},               {0x48C7D0, Kind::Jump, 0},
+    {0x48C6C0, Kind::Jump, 0},               {0x48CA6E, Kind::Call, 0, 5, 5},
+    {0x517150, Kind::Jump, 0},               {0x517170, Kind::Jump, 0},
+    {0x51709E, Kind::Jump, 0x5170AC, 5, 14}, {0x517063, Kind::Call, 0, 5, 5},
+    {0x516DC5, Kind::Bytes, 0, 5, 2},        {0x516DC7, Kind::Call, 0, 37, 37},
+    {0x954520, Kind::Dword, 0, 5, 4},        {0x4EC280, Kind::Jump, 0},
+    {0x4EC2D0, Kind::Jump, 0x4EC2D5, 5, 5},  {0x40C19D, Kind::Bytes, 0, 5, 1},
+    {0x41A4E0, Kind::Call, 0, 37, 37},       {0x4EC5D0, Kind::Jump, 0},
+    {0x4EC790, Kind::Jump, 0},               {0x48CCEB, Kind::Call, 0},
+    {0x51722B, Kind::Call, 0},               {0x445E00, Kind::Jump, kEnds},
+};
+
+// The bytes a row checks at its site, as the table reads them: the dword it
+// holds, or what it covers with its replayed instructions among them.
+std::vector<uint8_t> CheckedBytes(const Row& row) {
+    std::vector<uint8_t> bytes;
+    if (row.kind == Kind::Dword) {
+        if (row.holds)
+            for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<uint8_t>(*row.holds >> (8 * i)));
+        return bytes;
+    }
+    bytes.assign(row.covers.bytes, row.covers.bytes + row.replayAt);
+    bytes.insert(bytes.end(), row.replay.bytes, row.replay.bytes + row.replay.size);
+    bytes.insert(bytes.end(), row.covers.bytes + row.replayAt, row.covers.bytes + row.covers.size);
+    return bytes;
+}
+std::vector<uint8_t> Bytes(std::initializer_list<uint8_t> list) { return list; }
+std::vector<uint8_t> CallBytes(uint32_t site, uint32_t target) {
+    const ZEL::Patch::Code call = ZEL::Patch::CallAt(site, target);
+    return std::vector<uint8_t>(call.bytes, call.bytes + call.size);
+}
+
+TEST_F(Rows, TheTableIsTheListedSitesInTheirOrderEachCheckedBeforeItIsWritten) {
+    const auto rows = XS::EditorHooks::Rows();
+    ASSERT_EQ(rows.size(), std::size(kListing) + 1);
+    for (size_t i = 0; i < std::size(kListing); ++i) {
+        const Row& row = rows[i];
+        const Listed& listed = kListing[i];
+        SCOPED_TRACE(::testing::Message() << "row " << i + 1 << " at " << std::hex << listed.site);
+        EXPECT_EQ(row.site, listed.site);
+        EXPECT_EQ(row.kind, listed.kind);
+        EXPECT_EQ(row.handler ? row.continuation : row.to, listed.goesOn);
+        if (row.kind == Kind::Jump || row.kind == Kind::Call) {
+            EXPECT_EQ(row.room, listed.room);
+        }
+        const std::vector<uint8_t> checked = CheckedBytes(row);
+        const size_t written = row.kind == Kind::Dword ? 4 : row.kind == Kind::Bytes ? row.bytes.size : row.room;
+        if (listed.checked) {
+            EXPECT_EQ(checked.size(), listed.checked);
+        } else {
+            EXPECT_GE(checked.size(), written) << "every byte the row writes over is checked";
+        }
+        // What the editor held there before the start-up, as the row names it.
+        const std::vector<uint8_t>& before = StartUp().before[i];
+        const size_t compared = std::min(before.size(), checked.size());
+        EXPECT_EQ(std::vector<uint8_t>(before.begin(), before.begin() + compared),
+                  std::vector<uint8_t>(checked.begin(), checked.begin() + compared));
+    }
+    // The bytes the editor's instructions are given by, where they are given:
+    // the displaced push and compare, the slot's function, the two calls replaced.
+    EXPECT_EQ(CheckedBytes(rows[2]), Bytes({0x68, 0x38, 0xB6, 0x93, 0x00}));  // push 93B638h
+    EXPECT_EQ(CheckedBytes(rows[16]), Bytes({0x3D, 0x45, 0x4E, 0x41, 0x4D}));  // cmp eax, 4D414E45h
+    EXPECT_EQ(rows[14].holds, std::optional<uint32_t>(0x496400));
+    EXPECT_EQ(CheckedBytes(rows[7]), CallBytes(0x48CA6E, 0x494FE0));
+    EXPECT_EQ(CheckedBytes(rows[11]), CallBytes(0x517063, 0x495540));
+    for (size_t i : {2u, 7u, 11u, 14u}) EXPECT_FALSE(rows[i].assumed) << "row " << i + 1 << " is given, not assumed";
+    // The other plugin's routine: its first five bytes, as its module has them.
+    const Row& peer = rows[std::size(kListing)];
+    EXPECT_EQ(CheckedBytes(peer), StartUp().peerBefore);
+    EXPECT_TRUE(peer.assumed);
 }
 
 // ---- The data handler: its add-form case, clearing and linking ----
