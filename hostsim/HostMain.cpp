@@ -57,6 +57,7 @@ void RunEveryCommand() {
 }
 
 void ReportHeap() {
+    HostSim::Heap::CheckLiveBlocks();
     for (const std::string& error : HostSim::Heap::Errors()) std::printf("[host] heap error: %s\n", error.c_str());
     if (!HostSim::Heap::ProcessHeapsValid()) std::printf("[host] heap error: a heap of the process is damaged\n");
 }
@@ -139,7 +140,8 @@ int main(int argc, char** argv) {
 #endif
     if (everyCommand) RunEveryCommand();
     if (!script.empty()) {
-        std::ifstream lines(script);
+        // Read as bytes: in text mode a 0x1A inside a line would end the script there.
+        std::ifstream lines(script, std::ios::binary);
         if (!lines) {
             std::fprintf(stderr, "hostsim: cannot open %s\n", script.c_str());
             return 4;

@@ -20,6 +20,7 @@
 #include "console/ProgressLines.h"
 #include "console/ScriptConsole.h"
 #include "console/StringsLines.h"
+#include "console/CheckLines.h"
 #include "extender/FunctionScripts.h"
 #include "fakes/MenuTables.h"
 #include "fakes/TileLayout.h"
@@ -296,6 +297,8 @@ const Line kLines[] = {
     {"@frames", Group<LongRunLines::Run>}, {"@memory", Group<LongRunLines::Run>},
     {"@heapmark", Group<LongRunLines::Run>}, {"@heapsince", Group<LongRunLines::Run>},
     {"@longrun", Group<LongRunLines::Run>},
+    // console/CheckLines.h
+    {"@tree", Group<CheckLines::Run>}, {"@heapcheck", Group<CheckLines::Run>},
     // console/StatsMenuLines.h
     {"@skillrating", Group<StatsMenuLines::Run>}, {"@failtemplate", Group<StatsMenuLines::Run>},
     {"@failarrays", Group<StatsMenuLines::Run>}, {"@heap", Group<StatsMenuLines::Run>},

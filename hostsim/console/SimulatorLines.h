@@ -16,6 +16,8 @@
 //   @frame, @paused, @rotator     time and drawing (console/FrameLines.h)
 //   @reloadstrings                the host's strings set up again (console/StringsLines.h)
 //   @activetile TYPE PATH         the host's active tile (console/ActiveTileLines.h)
+//   @tree ROOT, @heapcheck        a tile tree with its values, the heaps checked
+//                                 (console/CheckLines.h)
 //
 // Every line's name stands once in SimulatorLines.cpp's table, beside its group
 // (console/*Lines.h, whose heads list their lines); hostsim/README.md maps them.

@@ -13,6 +13,17 @@ namespace HostSim::Heap {
 namespace {
 // Freed blocks stay poisoned this long before the C runtime may hand them out again.
 constexpr size_t kQuarantineBlocks = 4096;
+// Bytes behind every block that no one may write: a write past a block's end shows
+// when it is freed or checked, however little it ran over.
+constexpr uint32_t kGuardBytes = 16;
+constexpr uint8_t kGuard = 0xFD;
+
+bool GuardIntact(const void* block, uint32_t size) {
+    const auto* guard = static_cast<const uint8_t*>(block) + size;
+    for (uint32_t i = 0; i < kGuardBytes; ++i)
+        if (guard[i] != kGuard) return false;
+    return true;
+}
 
 // The heap outlives every plugin, as the game's does: its books are never
 // destroyed, so a plugin's statics may still free their blocks as it unloads.
@@ -51,9 +62,11 @@ void* Allocate(uint32_t size) {
         return nullptr;
     }
     if (g_failCountdown > 0 && size == g_failSize && --g_failCountdown == 0) return nullptr;
-    void* block = std::malloc(size ? size : 1);
+    void* block = std::malloc(size + kGuardBytes);
+    if (!block) return nullptr;
     // As a debug heap hands blocks out: a field no one wrote reads as 0xCDCDCDCD.
-    if (block) std::memset(block, kFresh, size);
+    std::memset(block, kFresh, size);
+    std::memset(static_cast<uint8_t*>(block) + size, kGuard, kGuardBytes);
     Blocks()[block] = size;
     return block;
 }
@@ -67,6 +80,7 @@ void Free(void* block) {
               block);
         return;
     }
+    if (!GuardIntact(block, it->second)) Error("write past the end of a host-heap block", block);
     std::memset(block, kPoison, it->second);
     Quarantine().emplace_back(block, it->second);
     g_quarantinedBytes += it->second;
@@ -91,6 +105,17 @@ uint32_t QuarantinedBytes() { return g_quarantinedBytes; }
 std::vector<std::pair<const void*, uint32_t>> Live() { return {Blocks().begin(), Blocks().end()}; }
 bool IsLive(const void* block) { return Blocks().count(block) != 0; }
 const std::vector<std::string>& Errors() { return ErrorList(); }
+size_t CheckLiveBlocks() {
+    size_t damaged = 0;
+    for (auto& [block, size] : Blocks()) {
+        if (GuardIntact(block, size)) continue;
+        Error("write past the end of a host-heap block", block);
+        // Reported once: the guard is laid again.
+        std::memset(static_cast<uint8_t*>(const_cast<void*>(block)) + size, kGuard, kGuardBytes);
+        ++damaged;
+    }
+    return damaged;
+}
 void FailNextAllocations(int count) { g_failures = count; }
 void FailAllocationOfSize(uint32_t size, int nth) {
     g_failSize = size;

@@ -23,8 +23,11 @@ bool IsLive(const void* block);
 uint32_t QuarantinedBytes();
 // Every live block with its size, in address order.
 std::vector<std::pair<const void*, uint32_t>> Live();
-// Problems seen since start (or the last Reset), one text each.
+// Problems seen since start (or the last Reset), one text each. A block's end is
+// checked when it is freed, and for every live block by CheckLiveBlocks.
 const std::vector<std::string>& Errors();
+// Adds an error for each live block written past its end; the count of them.
+size_t CheckLiveBlocks();
 // The next `count` allocations fail (return null).
 void FailNextAllocations(int count);
 // Of the allocations of `size` bytes from now on, the nth (1: the next) fails.
