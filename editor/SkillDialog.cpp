@@ -150,9 +150,14 @@ void __thiscall GetFromDialogEx(TESSkill* skill, HWND dialog) {
             skill->GetEditorID(), skill->formID);
         ResetExtraSkill(old);
     }
-    skill->attribute =
-            EditorHost::AttributeFromComboData(0, EditorHost::ComboGetSelectedData(GetDlgItem(dialog, Control::Attribute)));
-    skill->specialization = EditorHost::ComboGetSelectedData(GetDlgItem(dialog, Control::Specialization));
+    // The same for the attribute and the specialization: no selection would store the
+    // combo's error answer, which names no attribute and no specialization.
+    HWND attribute = GetDlgItem(dialog, Control::Attribute);
+    if (SendMessageA(attribute, CB_GETCURSEL, 0, 0) != CB_ERR)
+        skill->attribute = EditorHost::AttributeFromComboData(0, EditorHost::ComboGetSelectedData(attribute));
+    HWND specialization = GetDlgItem(dialog, Control::Specialization);
+    if (SendMessageA(specialization, CB_GETCURSEL, 0, 0) != CB_ERR)
+        skill->specialization = EditorHost::ComboGetSelectedData(specialization);
     for (TESSkillPerkText& perk : skill->perkTexts) perk.GetFromDialog(dialog);
     skill->GetFromDialog(dialog);
 }

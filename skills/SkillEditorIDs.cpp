@@ -1,5 +1,6 @@
 #include "SkillEditorIDs.h"
 
+#include <cstring>
 #include <new>
 
 #include "PluginAPI.h"
@@ -50,7 +51,9 @@ const char* RequestEditorID(uint32_t formID) {
         request = &g_requests[g_requestIndex];
         request->formID = formID;
         request->found = 0;
-        request->editorID[0] = 0;
+        // The whole text cleared, not its first byte only: an answer written without
+        // its NUL then ends with itself, not with what an earlier answer left behind.
+        std::memset(request->editorID, 0, sizeof request->editorID);
         Dispatch(*request);
     }
     return request->found ? request->editorID : "<NONE>";

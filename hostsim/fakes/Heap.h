@@ -23,7 +23,6 @@ bool IsLive(const void* block);
 uint32_t QuarantinedBytes();
 // Every live block with its size, in address order.
 std::vector<std::pair<const void*, uint32_t>> Live();
-// Problems seen since start (or the last Reset), one text each.
 // Problems seen since start (or the last Reset), one text each. A block's end is
 // checked when it is freed, and for every live block by CheckLiveBlocks.
 const std::vector<std::string>& Errors();

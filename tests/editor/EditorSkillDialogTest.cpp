@@ -17,6 +17,7 @@
 #include "editor/EditorPeer.h"
 #include "editor/EditorSkillFixture.h"
 #include "editor/EditorSkillTable.h"
+#include "editor/SkillDialogDriving.h"
 #include "host/EditorAddresses.h"
 
 namespace {
@@ -46,17 +47,7 @@ protected:
         return dialog;
     }
     // The list's item of the form selected, as a click on it does.
-    static void Show(HWND dialog, const void* form) {
-        HWND list = GetDlgItem(dialog, Control::SkillList);
-        LVFINDINFOA find{};
-        find.flags = LVFI_PARAM;
-        find.lParam = reinterpret_cast<LPARAM>(form);
-        const LRESULT index = SendMessageA(list, LVM_FINDITEMA, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&find));
-        ASSERT_GE(index, 0);
-        LVITEMA item{};
-        item.stateMask = item.state = LVIS_SELECTED | LVIS_FOCUSED;
-        SendMessageA(list, LVM_SETITEMSTATE, index, reinterpret_cast<LPARAM>(&item));
-    }
+    static void Show(HWND dialog, const void* form) { ASSERT_TRUE(SkillDialogDriving::SelectInList(dialog, form)); }
     static void Click(HWND dialog, int id) {
         SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
     }
