@@ -57,6 +57,8 @@ std::vector<std::string>& ErrorList() {
     static auto* errors = new std::vector<std::string>;
     return *errors;
 }
+uint64_t g_allocateCalls = 0;
+uint64_t g_freeCalls = 0;
 int g_failures = 0;
 uint32_t g_failSize = 0;
 int g_failCountdown = 0;  // 0: no allocation of g_failSize is to fail
@@ -69,6 +71,7 @@ void Error(const char* what, const void* block) {
 }  // namespace
 
 void* Allocate(uint32_t size) {
+    ++g_allocateCalls;
     if (g_failures > 0) {
         --g_failures;
         return nullptr;
@@ -85,6 +88,7 @@ void* Allocate(uint32_t size) {
 
 void Free(void* block) {
     if (!block) return;
+    ++g_freeCalls;
     auto it = Blocks().find(block);
     if (it == Blocks().end()) {
         // Never hand a foreign or freed pointer to the C runtime.
@@ -108,6 +112,8 @@ void Free(void* block) {
 }
 
 size_t LiveBlocks() { return Blocks().size(); }
+uint64_t AllocateCalls() { return g_allocateCalls; }
+uint64_t FreeCalls() { return g_freeCalls; }
 uint32_t LiveBytes() {
     uint32_t total = 0;
     for (const auto& [block, size] : Blocks()) total += size;

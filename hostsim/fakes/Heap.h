@@ -17,6 +17,10 @@ void* Allocate(uint32_t size);
 void Free(void* block);
 
 size_t LiveBlocks();
+// The calls to Allocate, and to Free with a block, since the process started, for
+// the benchmarks' counting runs (a failed allocation and a refused free count too).
+uint64_t AllocateCalls();
+uint64_t FreeCalls();
 uint32_t LiveBytes();
 bool IsLive(const void* block);
 // What the C heap still holds of freed blocks, kept out of use for a while.
