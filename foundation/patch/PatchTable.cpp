@@ -286,6 +286,13 @@ uint32_t Place(uint8_t* memory, const Emitter& e, size_t estimate, const char*& 
     return reinterpret_cast<uint32_t>(memory);
 }
 
+// Room for a stub of at most `estimate` bytes, or null with `why` said.
+uint8_t* ReserveStub(size_t estimate, const char*& why) {
+    uint8_t* memory = Arena().Reserve(estimate);
+    if (!memory) why = "no memory for the stub";
+    return memory;
+}
+
 // Makes the stub of a row whose work is its own code: nothing saved, the
 // replay where the row places it, then a direct jump on.
 uint32_t BuildWorkStub(const Row& row, const char*& why) {
@@ -295,11 +302,8 @@ uint32_t BuildWorkStub(const Row& row, const char*& why) {
     }
     const auto [origin, guardEnd] = DisplacedOf(row);
     const size_t estimate = 16 + row.work.size + 3 * row.replay.size;
-    uint8_t* memory = Arena().Reserve(estimate);
-    if (!memory) {
-        why = "no memory for the stub";
-        return 0;
-    }
+    uint8_t* memory = ReserveStub(estimate, why);
+    if (!memory) return 0;
     const uint32_t base = reinterpret_cast<uint32_t>(memory);
     Emitter e(base);
     const bool before = row.when == Replay::BeforeHandler;
@@ -332,11 +336,8 @@ uint32_t BuildStub(const Row& row, const char*& why) {
     if ((why = GuardFault(row))) return 0;
     const size_t guarded = row.guard.Named() ? 48 + 176 * row.guard.testCount + 3 * (row.replay.size + 8) : 0;
     const size_t estimate = 128 + (resumes ? 64 : 0) + 3 * (row.replay.size + row.epilogue.size) + guarded;
-    uint8_t* memory = Arena().Reserve(estimate);
-    if (!memory) {
-        why = "no memory for the stub";
-        return 0;
-    }
+    uint8_t* memory = ReserveStub(estimate, why);
+    if (!memory) return 0;
     const uint32_t base = reinterpret_cast<uint32_t>(memory);
     Emitter e(base);
 

@@ -48,10 +48,10 @@ void SetLinear(const Linear& linear);
 std::string DescribeFormula();
 
 // The data set's directives (hostsim/fakes/SkillData.h):
-//   skilluse SKILL SPEC USE0 USE1   a skill form's specialization and use values; SKILL
+//   skilluse SKILL SPECIALTY USE0 USE1 a skill form's specialization and use values; SKILL
 //                                   the editor ID of a data-set skill or a built-in
 //                                   skill's actor value (hex)
-//   class SPEC MAJOR...             the player's class: up to seven major entries (hex:
+//   class SPECIALTY MAJOR...        the player's class: up to seven major entries (hex:
 //                                   actor values, or dynamic codes); "class -": none
 bool ApplySkillUseLine(const std::vector<std::string>& words, std::string& why);
 bool ApplyClassLine(const std::vector<std::string>& words, std::string& why);
