@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,9 @@
 #include "fakes/Heap.h"
 #include "fakes/Tiles.h"
 #include "image/HostImage.h"
+#include "host/GameAddresses.h"
 #include "model/Tile.h"
+#include "patch/HookSite.h"
 #include "xml/XMLTokens.h"
 
 namespace {
@@ -72,6 +75,13 @@ void ReadAndDestroy(Tile* root, const char* path, size_t* tiles = nullptr) {
     while (auto* node = root->children.Head()) HostSim::Tiles::DestroyTile(node->data);
 }
 
+// A read takes milliseconds and the heap's work in it is sensitive to what the
+// rest of the machine does to the caches: each side is the best of many single reads.
+constexpr int kReads = 30;
+double NsPerRead(Tile* root, const char* path) {
+    return BenchTimer::NsPerCall(kReads, [&] { ReadAndDestroy(root, path); }, kReads);
+}
+
 struct Side {
     double ns = 0;
     uint64_t allocations = 0, frees = 0;
@@ -88,13 +98,26 @@ Side Run(Tile* root, const char* path) {
     side.allocations = HostSim::Heap::AllocateCalls() - allocations;
     side.frees = HostSim::Heap::FreeCalls() - frees;
     side.leftBlocks = static_cast<long long>(HostSim::Heap::LiveBlocks()) - static_cast<long long>(live);
-    side.ns = BenchTimer::NsPerCall(20, [&] { ReadAndDestroy(root, path); });
+    side.ns = NsPerRead(root, path);
     return side;
+}
+
+// One allocation of an item's 24 bytes and its free through the simulator's host
+// heap, with its quarantine cycling as in a read: what each host-heap call of a
+// read costs on either side, apart from the builders' own work.
+double HeapPairNs() {
+    constexpr int kBlocks = 16;
+    void* blocks[kBlocks];
+    return BenchTimer::NsPerCall(2000, [&] {
+               for (void*& block : blocks) block = HostSim::Heap::Allocate(24);
+               for (void* block : blocks) HostSim::Heap::Free(block);
+           }) /
+           kBlocks;
 }
 
 void Report(const char* file, const char* path, size_t tokens, const Side& host, const Side& program) {
     // The simulator's tokenizer alone, the part of a read that is the same on both sides.
-    const double tokenizing = BenchTimer::NsPerCall(20, [&] { HostSim::XML::TokenizeFile(path); });
+    const double tokenizing = BenchTimer::NsPerCall(kReads, [&] { HostSim::XML::TokenizeFile(path); }, kReads);
     std::printf("%s: %zu tokens, tokenizing alone %.1f us/file\n", file, tokens, tokenizing / 1000.0);
     for (const auto& [who, side] : {std::pair<const char*, const Side&>{"host's", host}, {"program's", program}}) {
         std::printf("  the %s builders:\t%.1f\tus/file\t%.1f\tns/token\t%llu\tallocations\t%llu\tfrees\t%zu\ttiles"
@@ -150,6 +173,40 @@ std::vector<PerElement> CountElements(Tile* root) {
     return counts;
 }
 
+// The two builders' entries, as the host wrote them or as the program patched them.
+struct BuilderEntries {
+    static constexpr uint32_t kSites[] = {Host::TileTemplate::CreateItem.address, Host::Tile::XMLParseTiles.address};
+    static constexpr uint32_t kJump = 5;
+    uint8_t bytes[2][kJump];
+
+    static BuilderEntries Read() {
+        BuilderEntries entries;
+        for (int i = 0; i < 2; ++i) std::memcpy(entries.bytes[i], reinterpret_cast<const void*>(kSites[i]), kJump);
+        return entries;
+    }
+    bool Write() const {
+        for (int i = 0; i < 2; ++i)
+            if (!ZEL::Patch::WriteBytes(kSites[i], bytes[i], kJump)) return false;
+        return true;
+    }
+};
+
+// The builders alone: the host's and the program's in alternate reads of one
+// file, every other patch of the program in place for both, so that each meets
+// the same moment of the machine and the same application of the values. The
+// best read of each; false when an entry could not be written.
+bool BuildersAlone(Tile* root, const char* path, const BuilderEntries& host, const BuilderEntries& program, double ns[2]) {
+    for (int round = 0; round < kReads; ++round)
+        for (int side = 0; side < 2; ++side) {
+            if (!(side ? program : host).Write()) return false;
+            const double start = BenchTimer::NowNs();
+            ReadAndDestroy(root, path);
+            const double read = BenchTimer::NowNs() - start;
+            if (round == 0 || read < ns[side]) ns[side] = read;
+        }
+    return true;
+}
+
 }  // namespace
 
 int main() {
@@ -162,11 +219,22 @@ int main() {
     const Side hostSpliced = Run(root, kSpliced);
     const Side hostWritten = Run(root, kWritten);
     const std::vector<PerElement> hostElements = CountElements(root);
+    const BuilderEntries hostEntries = BuilderEntries::Read();
     ZEL::Tiles::Hooks::Initialize();
     HostImage::RunStartRoutines();  // the extra names, as after the plugins' start
+    const BuilderEntries programEntries = BuilderEntries::Read();
     const Side programSpliced = Run(root, kSpliced);
     const Side programWritten = Run(root, kWritten);
     const std::vector<PerElement> programElements = CountElements(root);
+    double splicedAlone[2] = {0, 0}, writtenAlone[2] = {0, 0};
+    if (!BuildersAlone(root, kSpliced, hostEntries, programEntries, splicedAlone) ||
+        !BuildersAlone(root, kWritten, hostEntries, programEntries, writtenAlone) || !programEntries.Write())
+        return 3;
+    const double pairNs = HeapPairNs();
+    // The program's host-heap calls beyond the host's, at that cost (each allocation has its free).
+    auto extraCalls = [&](const Side& host, const Side& program) {
+        return (static_cast<double>(program.allocations) - static_cast<double>(host.allocations)) * pairNs / 1000.0;
+    };
 
     Measure("the host's own builders, per file", hostSpliced.ns / 1000.0, "us/file");
     Measure("the program's builders, per file", programSpliced.ns / 1000.0, "us/file");
@@ -175,6 +243,16 @@ int main() {
     Measure("program / host", programSpliced.ns / hostSpliced.ns, "x");
     Measure("program / host, the rows written out (the same tiles on both sides)", programWritten.ns / hostWritten.ns,
             "x");
+    Measure("the simulator's host heap, an allocation and its free", pairNs, "ns/pair");
+    Measure("the program's host-heap calls beyond the host's, at that cost, per file", extraCalls(hostSpliced, programSpliced),
+            "us/file");
+    Measure("the same, the rows written out", extraCalls(hostWritten, programWritten), "us/file");
+    Measure("the builders alone, other patches in place, the host's", splicedAlone[0] / 1000.0, "us/file");
+    Measure("the builders alone, other patches in place, the program's", splicedAlone[1] / 1000.0, "us/file");
+    Measure("the builders alone, program / host", splicedAlone[1] / splicedAlone[0], "x");
+    Measure("the builders alone, the rows written out, the host's", writtenAlone[0] / 1000.0, "us/file");
+    Measure("the builders alone, the rows written out, the program's", writtenAlone[1] / 1000.0, "us/file");
+    Measure("the builders alone, the rows written out, program / host", writtenAlone[1] / writtenAlone[0], "x");
     Report("with the template", kSpliced, splicedTokens, hostSpliced, programSpliced);
     Report("the rows written out", kWritten, writtenTokens, hostWritten, programWritten);
     std::printf("per element (%d in one tile, less the tile empty): host-heap allocations and ns, the host's "
@@ -184,7 +262,11 @@ int main() {
         std::printf("  %-32s\t%.1f\t%.1f\tallocations\t%.0f\t%.0f\tns\n", kElements[i].what, hostElements[i].allocations,
                     programElements[i].allocations, hostElements[i].ns, programElements[i].ns);
     std::printf("note: 496 tiles in the file (45 panels of 5 rows of 2 tiles each); a read includes tokenizing, "
-                "building, applying the values and destroying the tiles\n");
+                "building, applying the values and destroying the tiles; each read is timed alone and the best of %d "
+                "is kept\n",
+                kReads);
+    std::printf("note: the heap's pair is timed in a loop of its own, warmer than inside a read: the extra calls' "
+                "cost is a floor of what they add to the program's side\n");
     HostSim::Tiles::DestroyTile(root);
     DeleteFileA(kSpliced);
     DeleteFileA(kWritten);
