@@ -1,6 +1,8 @@
 // A menu file of about 500 tiles with templates and entities, read through the host's
 // reader with the host's own builders and then with the program's, side by side
-// in one run (the program's patches, once written, stay). The host's builders know
+// in one run: the host's code and tables are switched between the host's bytes and
+// the program's patched ones before each read, so that both sides are timed in
+// alternate reads and meet the same moments of a busy machine. The host's builders know
 // no templates: they build only the tiles written out, so the same 496 tiles are
 // also read from a file with the template's content written into every row, which
 // both sides build alike. A counting run per file and side gives the host-heap
@@ -78,8 +80,71 @@ void ReadAndDestroy(Tile* root, const char* path, size_t* tiles = nullptr) {
 // A read takes milliseconds and the heap's work in it is sensitive to what the
 // rest of the machine does to the caches: each side is the best of many single reads.
 constexpr int kReads = 30;
-double NsPerRead(Tile* root, const char* path) {
-    return BenchTimer::NsPerCall(kReads, [&] { ReadAndDestroy(root, path); }, kReads);
+
+// The host's code and tables as the host laid them and as the program patched
+// them, where the two differ; what the program changed in the host's data stays
+// for both sides.
+class ImageSides {
+public:
+    void TakeHost() { host_ = Bytes(); }
+    void TakeProgram() {
+        const std::vector<uint8_t> program = Bytes();
+        for (uint32_t i = 0; i < program.size();) {
+            if (program[i] == host_[i]) {
+                ++i;
+                continue;
+            }
+            uint32_t end = i + 1;
+            // Nearby differences go into one write.
+            for (uint32_t same = 0; end < program.size() && same < 16; ++end)
+                same = program[end] == host_[end] ? same + 1 : 0;
+            while (program[end - 1] == host_[end - 1]) --end;
+            Range range{HostImage::kRangeStart + i, {}};
+            range.bytes[0].assign(host_.begin() + i, host_.begin() + end);
+            range.bytes[1].assign(program.begin() + i, program.begin() + end);
+            ranges_.push_back(std::move(range));
+            i = end;
+        }
+    }
+    // 0 the host's bytes, 1 the program's.
+    bool Use(int side) const {
+        for (const Range& range : ranges_)
+            if (!ZEL::Patch::WriteBytes(range.at, range.bytes[side].data(), range.bytes[side].size())) return false;
+        return true;
+    }
+    size_t Ranges() const { return ranges_.size(); }
+    size_t Written() const {
+        size_t bytes = 0;
+        for (const Range& range : ranges_) bytes += range.bytes[0].size();
+        return bytes;
+    }
+
+private:
+    struct Range {
+        uint32_t at;
+        std::vector<uint8_t> bytes[2];
+    };
+    static std::vector<uint8_t> Bytes() {
+        const auto* start = reinterpret_cast<const uint8_t*>(HostImage::kRangeStart);
+        return std::vector<uint8_t>(start, start + (HostImage::ReadOnlyEnd() - HostImage::kRangeStart));
+    }
+    std::vector<uint8_t> host_;
+    std::vector<Range> ranges_;
+};
+
+// The best single read of each side, the sides in alternate reads; use(side)
+// writes a side's bytes. False when they could not be written.
+template <typename Use>
+bool Alternate(Tile* root, Use use, const char* path, int reads, double ns[2]) {
+    for (int round = 0; round < reads; ++round)
+        for (int side = 0; side < 2; ++side) {
+            if (!use(side)) return false;
+            const double start = BenchTimer::NowNs();
+            ReadAndDestroy(root, path);
+            const double read = BenchTimer::NowNs() - start;
+            if (round == 0 || read < ns[side]) ns[side] = read;
+        }
+    return true;
 }
 
 struct Side {
@@ -98,7 +163,6 @@ Side Run(Tile* root, const char* path) {
     side.allocations = HostSim::Heap::AllocateCalls() - allocations;
     side.frees = HostSim::Heap::FreeCalls() - frees;
     side.leftBlocks = static_cast<long long>(HostSim::Heap::LiveBlocks()) - static_cast<long long>(live);
-    side.ns = NsPerRead(root, path);
     return side;
 }
 
@@ -154,23 +218,38 @@ std::string ElementText(const char* element, int repeats) {
     return xml + "</rect></menu>";
 }
 
-struct PerElement {
-    double allocations = 0, ns = 0;
-};
-PerElement CountElement(Tile* root, const char* element) {
-    auto side = [&](int repeats) {
-        WriteFile(kElementFile, ElementText(element, repeats));
-        return Run(root, kElementFile);
-    };
-    const Side none = side(0), some = side(kRepeats);
-    return {static_cast<double>(some.allocations - none.allocations) / kRepeats, (some.ns - none.ns) / kRepeats};
-}
-
-std::vector<PerElement> CountElements(Tile* root) {
-    std::vector<PerElement> counts;
-    for (const Element& element : kElements) counts.push_back(CountElement(root, element.xml));
+// Host-heap allocations per element, on the side in use.
+std::vector<double> CountElements(Tile* root) {
+    std::vector<double> counts;
+    for (const Element& element : kElements) {
+        auto side = [&](int repeats) {
+            WriteFile(kElementFile, ElementText(element.xml, repeats));
+            return Run(root, kElementFile);
+        };
+        const Side none = side(0), some = side(kRepeats);
+        counts.push_back(static_cast<double>(some.allocations - none.allocations) / kRepeats);
+    }
     DeleteFileA(kElementFile);
     return counts;
+}
+
+// ns per element on each side, the sides alternating.
+struct ElementNs {
+    double ns[2];
+};
+template <typename Use>
+bool TimeElements(Tile* root, Use use, std::vector<ElementNs>& times) {
+    constexpr int kElementReads = 20;
+    for (const Element& element : kElements) {
+        double none[2], some[2];
+        WriteFile(kElementFile, ElementText(element.xml, 0));
+        if (!Alternate(root, use, kElementFile, kElementReads, none)) return false;
+        WriteFile(kElementFile, ElementText(element.xml, kRepeats));
+        if (!Alternate(root, use, kElementFile, kElementReads, some)) return false;
+        times.push_back({{(some[0] - none[0]) / kRepeats, (some[1] - none[1]) / kRepeats}});
+    }
+    DeleteFileA(kElementFile);
+    return true;
 }
 
 // The two builders' entries, as the host wrote them or as the program patched them.
@@ -191,22 +270,6 @@ struct BuilderEntries {
     }
 };
 
-// The builders alone: the host's and the program's in alternate reads of one
-// file, every other patch of the program in place for both, so that each meets
-// the same moment of the machine and the same application of the values. The
-// best read of each; false when an entry could not be written.
-bool BuildersAlone(Tile* root, const char* path, const BuilderEntries& host, const BuilderEntries& program, double ns[2]) {
-    for (int round = 0; round < kReads; ++round)
-        for (int side = 0; side < 2; ++side) {
-            if (!(side ? program : host).Write()) return false;
-            const double start = BenchTimer::NowNs();
-            ReadAndDestroy(root, path);
-            const double read = BenchTimer::NowNs() - start;
-            if (round == 0 || read < ns[side]) ns[side] = read;
-        }
-    return true;
-}
-
 }  // namespace
 
 int main() {
@@ -216,19 +279,44 @@ int main() {
     const size_t writtenTokens = HostSim::XML::TokenizeFile(kWritten).tokens.size();
     Tile* root = HostSim::Tiles::MakeTile<Tile>(nullptr, 901, "root");
 
-    const Side hostSpliced = Run(root, kSpliced);
-    const Side hostWritten = Run(root, kWritten);
-    const std::vector<PerElement> hostElements = CountElements(root);
+    // Before the program's start the host's side knows no user trait ("_glow" is a
+    // tag it drops); once the program has registered them it reads them as traits.
+    const Side hostBefore = Run(root, kWritten);
     const BuilderEntries hostEntries = BuilderEntries::Read();
+    ImageSides image;
+    image.TakeHost();
     ZEL::Tiles::Hooks::Initialize();
     HostImage::RunStartRoutines();  // the extra names, as after the plugins' start
+    image.TakeProgram();
     const BuilderEntries programEntries = BuilderEntries::Read();
-    const Side programSpliced = Run(root, kSpliced);
-    const Side programWritten = Run(root, kWritten);
-    const std::vector<PerElement> programElements = CountElements(root);
+    Side programSpliced = Run(root, kSpliced);
+    Side programWritten = Run(root, kWritten);
+    const std::vector<double> programElements = CountElements(root);
+
+    // The host's side as it reads once the program has started, as it is timed.
+    if (!image.Use(0)) return 3;
+    Side hostSpliced = Run(root, kSpliced);
+    Side hostWritten = Run(root, kWritten);
+    const std::vector<double> hostElements = CountElements(root);
+    if (hostBefore.allocations != hostWritten.allocations)
+        std::printf("note: before the program's start, the host's side made %llu allocations for the rows written out\n",
+                    static_cast<unsigned long long>(hostBefore.allocations));
+    auto wholeImage = [&](int side) { return image.Use(side); };
+    double spliced[2] = {0, 0}, written[2] = {0, 0};
+    std::vector<ElementNs> elementNs;
+    if (!Alternate(root, wholeImage, kSpliced, kReads, spliced) || !Alternate(root, wholeImage, kWritten, kReads, written) ||
+        !TimeElements(root, wholeImage, elementNs) || !image.Use(1))
+        return 3;
+    hostSpliced.ns = spliced[0];
+    programSpliced.ns = spliced[1];
+    hostWritten.ns = written[0];
+    programWritten.ns = written[1];
+    // The builders alone: only their two entries switched, every other patch of the
+    // program in place for both, so that both meet the same application of the values.
+    auto builders = [&](int side) { return (side ? programEntries : hostEntries).Write(); };
     double splicedAlone[2] = {0, 0}, writtenAlone[2] = {0, 0};
-    if (!BuildersAlone(root, kSpliced, hostEntries, programEntries, splicedAlone) ||
-        !BuildersAlone(root, kWritten, hostEntries, programEntries, writtenAlone) || !programEntries.Write())
+    if (!Alternate(root, builders, kSpliced, kReads, splicedAlone) ||
+        !Alternate(root, builders, kWritten, kReads, writtenAlone) || !programEntries.Write())
         return 3;
     const double pairNs = HeapPairNs();
     // The program's host-heap calls beyond the host's, at that cost (each allocation has its free).
@@ -259,12 +347,15 @@ int main() {
                 "builders then the program's\n",
                 kRepeats);
     for (size_t i = 0; i < hostElements.size(); ++i)
-        std::printf("  %-32s\t%.1f\t%.1f\tallocations\t%.0f\t%.0f\tns\n", kElements[i].what, hostElements[i].allocations,
-                    programElements[i].allocations, hostElements[i].ns, programElements[i].ns);
+        std::printf("  %-32s\t%.1f\t%.1f\tallocations\t%.0f\t%.0f\tns\n", kElements[i].what, hostElements[i],
+                    programElements[i], elementNs[i].ns[0], elementNs[i].ns[1]);
     std::printf("note: 496 tiles in the file (45 panels of 5 rows of 2 tiles each); a read includes tokenizing, "
                 "building, applying the values and destroying the tiles; each read is timed alone and the best of %d "
                 "is kept\n",
                 kReads);
+    std::printf("note: the two sides differ in %zu ranges (%zu bytes) of the host's code and tables, written "
+                "before each read\n",
+                image.Ranges(), image.Written());
     std::printf("note: the heap's pair is timed in a loop of its own, warmer than inside a read: the extra calls' "
                 "cost is a floor of what they add to the program's side\n");
     HostSim::Tiles::DestroyTile(root);
