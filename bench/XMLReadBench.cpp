@@ -10,6 +10,8 @@
 // tiles leave on the heap.
 #include <windows.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -30,13 +32,16 @@ namespace {
 
 constexpr const char* kSpliced = "XMLReadBench.xml";
 constexpr const char* kWritten = "XMLReadBenchWritten.xml";
+// The rows written out without their x: the host's dialect has no reference, so
+// there the program applies and evaluates a copy operator that the host drops.
+constexpr const char* kPlain = "XMLReadBenchPlain.xml";
 
 const char kRowContent[] =
     "<width>64</width><_glow>0.5</_glow><text name=\"label\"><string>&lt;Row&gt; &amp; more</string></text>";
 
 // 45 panels of 5 rows, each row a tile with its label: 496 tiles. With a
 // template, every row takes its content from it; without, the content stands in the row.
-std::string MenuText(bool spliced) {
+std::string MenuText(bool spliced, bool operators = true) {
     std::string xml = spliced ? std::string("<template name=\"Row\"><rect name=\"row\">") + kRowContent +
                                     "</rect></template>\n"
                               : std::string();
@@ -46,7 +51,8 @@ std::string MenuText(bool spliced) {
         for (int i = 0; i < 5; ++i)
             xml += std::string("  <rect name=\"item\"") + (spliced ? " src=\"Row\">" : std::string(">") + kRowContent) +
                    "<user0>" + std::to_string(i) +
-                   "</user0><x><copy src=\"parent()\" trait=\"user0\"/><add>3</add></x></rect>\n";
+                   "</user0>" + (operators ? "<x><copy src=\"parent()\" trait=\"user0\"/><add>3</add></x>" : "") +
+                   "</rect>\n";
         xml += "</rect>\n";
     }
     return xml + "</menu>\n";
@@ -77,9 +83,16 @@ void ReadAndDestroy(Tile* root, const char* path, size_t* tiles = nullptr) {
     while (auto* node = root->children.Head()) HostSim::Tiles::DestroyTile(node->data);
 }
 
-// A read takes milliseconds and the heap's work in it is sensitive to what the
-// rest of the machine does to the caches: each side is the best of many single reads.
-constexpr int kReads = 30;
+// A read takes milliseconds, long enough for a busy machine to take the core from
+// it or fill the caches with its own work in most reads, and for a rare read to
+// meet none of that: each side is the lower quartile of many single reads, which
+// neither the slow reads nor the one lucky read move.
+constexpr int kReads = 50;
+double LowerQuartile(std::vector<double>& reads) {
+    auto quartile = reads.begin() + static_cast<std::ptrdiff_t>(reads.size() / 4);
+    std::nth_element(reads.begin(), quartile, reads.end());
+    return *quartile;
+}
 
 // The host's code and tables as the host laid them and as the program patched
 // them, where the two differ; what the program changed in the host's data stays
@@ -132,18 +145,19 @@ private:
     std::vector<Range> ranges_;
 };
 
-// The best single read of each side, the sides in alternate reads; use(side)
-// writes a side's bytes. False when they could not be written.
+// The lower quartile of each side's single reads, the sides in alternate reads;
+// use(side) writes a side's bytes. False when they could not be written.
 template <typename Use>
 bool Alternate(Tile* root, Use use, const char* path, int reads, double ns[2]) {
+    std::vector<double> times[2];
     for (int round = 0; round < reads; ++round)
         for (int side = 0; side < 2; ++side) {
             if (!use(side)) return false;
             const double start = BenchTimer::NowNs();
             ReadAndDestroy(root, path);
-            const double read = BenchTimer::NowNs() - start;
-            if (round == 0 || read < ns[side]) ns[side] = read;
+            times[side].push_back(BenchTimer::NowNs() - start);
         }
+    for (int side = 0; side < 2; ++side) ns[side] = LowerQuartile(times[side]);
     return true;
 }
 
@@ -181,7 +195,13 @@ double HeapPairNs() {
 
 void Report(const char* file, const char* path, size_t tokens, const Side& host, const Side& program) {
     // The simulator's tokenizer alone, the part of a read that is the same on both sides.
-    const double tokenizing = BenchTimer::NsPerCall(kReads, [&] { HostSim::XML::TokenizeFile(path); }, kReads);
+    std::vector<double> reads;
+    for (int i = 0; i < kReads; ++i) {
+        const double start = BenchTimer::NowNs();
+        HostSim::XML::TokenizeFile(path);
+        reads.push_back(BenchTimer::NowNs() - start);
+    }
+    const double tokenizing = LowerQuartile(reads);
     std::printf("%s: %zu tokens, tokenizing alone %.1f us/file\n", file, tokens, tokenizing / 1000.0);
     for (const auto& [who, side] : {std::pair<const char*, const Side&>{"host's", host}, {"program's", program}}) {
         std::printf("  the %s builders:\t%.1f\tus/file\t%.1f\tns/token\t%llu\tallocations\t%llu\tfrees\t%zu\ttiles"
@@ -274,9 +294,12 @@ struct BuilderEntries {
 
 int main() {
     if (!HostImage::Prepare()) return 1;
-    if (!WriteFile(kSpliced, MenuText(true)) || !WriteFile(kWritten, MenuText(false))) return 2;
+    if (!WriteFile(kSpliced, MenuText(true)) || !WriteFile(kWritten, MenuText(false)) ||
+        !WriteFile(kPlain, MenuText(false, false)))
+        return 2;
     const size_t splicedTokens = HostSim::XML::TokenizeFile(kSpliced).tokens.size();
     const size_t writtenTokens = HostSim::XML::TokenizeFile(kWritten).tokens.size();
+    const size_t plainTokens = HostSim::XML::TokenizeFile(kPlain).tokens.size();
     Tile* root = HostSim::Tiles::MakeTile<Tile>(nullptr, 901, "root");
 
     // Before the program's start the host's side knows no user trait ("_glow" is a
@@ -291,26 +314,31 @@ int main() {
     const BuilderEntries programEntries = BuilderEntries::Read();
     Side programSpliced = Run(root, kSpliced);
     Side programWritten = Run(root, kWritten);
+    Side programPlain = Run(root, kPlain);
     const std::vector<double> programElements = CountElements(root);
 
     // The host's side as it reads once the program has started, as it is timed.
     if (!image.Use(0)) return 3;
     Side hostSpliced = Run(root, kSpliced);
     Side hostWritten = Run(root, kWritten);
+    Side hostPlain = Run(root, kPlain);
     const std::vector<double> hostElements = CountElements(root);
     if (hostBefore.allocations != hostWritten.allocations)
         std::printf("note: before the program's start, the host's side made %llu allocations for the rows written out\n",
                     static_cast<unsigned long long>(hostBefore.allocations));
     auto wholeImage = [&](int side) { return image.Use(side); };
-    double spliced[2] = {0, 0}, written[2] = {0, 0};
+    double spliced[2] = {0, 0}, written[2] = {0, 0}, plain[2] = {0, 0};
     std::vector<ElementNs> elementNs;
     if (!Alternate(root, wholeImage, kSpliced, kReads, spliced) || !Alternate(root, wholeImage, kWritten, kReads, written) ||
+        !Alternate(root, wholeImage, kPlain, kReads, plain) ||
         !TimeElements(root, wholeImage, elementNs) || !image.Use(1))
         return 3;
     hostSpliced.ns = spliced[0];
     programSpliced.ns = spliced[1];
     hostWritten.ns = written[0];
     programWritten.ns = written[1];
+    hostPlain.ns = plain[0];
+    programPlain.ns = plain[1];
     // The builders alone: only their two entries switched, every other patch of the
     // program in place for both, so that both meet the same application of the values.
     auto builders = [&](int side) { return (side ? programEntries : hostEntries).Write(); };
@@ -331,6 +359,7 @@ int main() {
     Measure("program / host", programSpliced.ns / hostSpliced.ns, "x");
     Measure("program / host, the rows written out (the same tiles on both sides)", programWritten.ns / hostWritten.ns,
             "x");
+    Measure("program / host, the rows written out without their operators", programPlain.ns / hostPlain.ns, "x");
     Measure("the simulator's host heap, an allocation and its free", pairNs, "ns/pair");
     Measure("the program's host-heap calls beyond the host's, at that cost, per file", extraCalls(hostSpliced, programSpliced),
             "us/file");
@@ -343,6 +372,7 @@ int main() {
     Measure("the builders alone, the rows written out, program / host", writtenAlone[1] / writtenAlone[0], "x");
     Report("with the template", kSpliced, splicedTokens, hostSpliced, programSpliced);
     Report("the rows written out", kWritten, writtenTokens, hostWritten, programWritten);
+    Report("the rows written out without their operators", kPlain, plainTokens, hostPlain, programPlain);
     std::printf("per element (%d in one tile, less the tile empty): host-heap allocations and ns, the host's "
                 "builders then the program's\n",
                 kRepeats);
@@ -350,8 +380,8 @@ int main() {
         std::printf("  %-32s\t%.1f\t%.1f\tallocations\t%.0f\t%.0f\tns\n", kElements[i].what, hostElements[i],
                     programElements[i], elementNs[i].ns[0], elementNs[i].ns[1]);
     std::printf("note: 496 tiles in the file (45 panels of 5 rows of 2 tiles each); a read includes tokenizing, "
-                "building, applying the values and destroying the tiles; each read is timed alone and the best of %d "
-                "is kept\n",
+                "building, applying the values and destroying the tiles; each read is timed alone, the host's and the "
+                "program's in turn, and the lower quartile of %d is kept\n",
                 kReads);
     std::printf("note: the two sides differ in %zu ranges (%zu bytes) of the host's code and tables, written "
                 "before each read\n",
@@ -361,5 +391,6 @@ int main() {
     HostSim::Tiles::DestroyTile(root);
     DeleteFileA(kSpliced);
     DeleteFileA(kWritten);
+    DeleteFileA(kPlain);
     return 0;
 }
