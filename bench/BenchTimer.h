@@ -1,9 +1,14 @@
 #pragma once
 // Timing for the benchmarks: the performance counter in nanoseconds, and the
-// average cost of one call over many after a tenth as many to warm up.
+// cost of one call as the best of several rounds after a tenth as many calls to
+// warm up. Another process taking the core, a page fault or a timer tick only
+// ever makes a round slower, so the fastest round is the one that repeats from
+// run to run; an average carries whatever the machine did meanwhile.
 #include <windows.h>
 
 namespace BenchTimer {
+
+constexpr int kRounds = 5;
 
 inline double NowNs() {
     static LARGE_INTEGER frequency = [] {
@@ -16,12 +21,28 @@ inline double NowNs() {
     return static_cast<double>(now.QuadPart) * 1e9 / static_cast<double>(frequency.QuadPart);
 }
 
+// The least of `rounds` results of round(), each a measure in ns.
 template <typename F>
-double NsPerCall(int calls, F&& f) {
+double BestOf(int rounds, F&& round) {
+    double best = 0;
+    for (int i = 0; i < rounds; ++i) {
+        const double ns = round();
+        if (i == 0 || ns < best) best = ns;
+    }
+    return best;
+}
+
+// ns per call of f: `calls` calls in all, split into `rounds` rounds (at least
+// one call each), the best round's average.
+template <typename F>
+double NsPerCall(int calls, F&& f, int rounds = kRounds) {
     for (int i = 0; i < calls / 10; ++i) f();
-    double start = NowNs();
-    for (int i = 0; i < calls; ++i) f();
-    return (NowNs() - start) / calls;
+    const int perRound = calls / rounds > 0 ? calls / rounds : 1;
+    return BestOf(rounds, [&] {
+        const double start = NowNs();
+        for (int i = 0; i < perRound; ++i) f();
+        return (NowNs() - start) / perRound;
+    });
 }
 
 }  // namespace BenchTimer

@@ -4,6 +4,7 @@
 // that hides a menu, whose tracking row raises OnClose with no handler set,
 // against the same routine unpatched. The routine's bytes at the site are written
 // back and forth between rounds, so both are timed under the same conditions.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -61,13 +62,16 @@ int main() {
     std::memcpy(original, reinterpret_cast<const void*>(row->site), kJump);
     if (ZEL::Patch::Install(*row) != 0) return 3;
     std::memcpy(patched, reinterpret_cast<const void*>(row->site), kJump);
+    // Alternating, each side's best.
     double unpatched = 0, tracked = 0;
     const int rounds = 4;
     for (int i = 0; i < rounds; ++i) {
         ZEL::Patch::WriteBytes(row->site, original, kJump);
-        unpatched += HideNs() / rounds;
+        const double before = HideNs();
         ZEL::Patch::WriteBytes(row->site, patched, kJump);
-        tracked += HideNs() / rounds;
+        const double after = HideNs();
+        unpatched = i == 0 ? before : std::min(unpatched, before);
+        tracked = i == 0 ? after : std::min(tracked, after);
     }
 
     Measure("texture search, the host's (case-sensitive), 60-character path", hosts, "ns/call");

@@ -56,17 +56,26 @@ std::vector<Row> Rows(bool checked, bool stubs) {
 
 // ns per row of two steps, timed in alternate rounds so that both meet the same
 // conditions; the sites are laid afresh (not timed) before each step that writes.
+// The rounds go in groups, and each step takes its best group's average.
 template <typename First, typename Second>
 std::pair<double, double> NsPerRow(int rounds, bool lay, First first, Second second) {
-    double total[2] = {0, 0};
-    for (int i = 0; i < rounds; ++i)
+    const int perGroup = rounds / BenchTimer::kRounds > 0 ? rounds / BenchTimer::kRounds : 1;
+    double best[2] = {0, 0};
+    for (int group = 0; group < BenchTimer::kRounds; ++group) {
+        double total[2] = {0, 0};
+        for (int i = 0; i < perGroup; ++i)
+            for (int which = 0; which < 2; ++which) {
+                if (lay) LaySites();
+                const double start = BenchTimer::NowNs();
+                which ? second() : first();
+                total[which] += BenchTimer::NowNs() - start;
+            }
         for (int which = 0; which < 2; ++which) {
-            if (lay) LaySites();
-            const double start = BenchTimer::NowNs();
-            which ? second() : first();
-            total[which] += BenchTimer::NowNs() - start;
+            const double ns = total[which] / (perGroup * double(kSites));
+            if (group == 0 || ns < best[which]) best[which] = ns;
         }
-    return {total[0] / (rounds * double(kSites)), total[1] / (rounds * double(kSites))};
+    }
+    return {best[0], best[1]};
 }
 
 void Measure(const char* what, double value, const char* unit) { std::printf("%s\t%.2f\t%s\n", what, value, unit); }

@@ -1,6 +1,7 @@
 #include "TemplateItem.h"
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "XMLEntities.h"
@@ -32,10 +33,14 @@ bool TemplateItem::ParseText() {
     // The stored length stops at 0xFFFF; GetLength measures longer texts.
     const uint32_t length = text.GetLength();
     const char* source = text.c_str();
-    std::string decoded;
-    if (XML::DecodeEntities(source, length, decoded)) {
-        text.Set(decoded.c_str());
-        return true;
+    // Every entity begins with "&": a text without one is copied as it stands by
+    // the decoding, so it is read as a number (or left) without that copy.
+    if (source && std::memchr(source, '&', length)) {
+        std::string decoded;
+        if (XML::DecodeEntities(source, length, decoded)) {
+            text.Set(decoded.c_str());
+            return true;
+        }
     }
     if (!IsNumberText(source, length)) return false;
     float parsed = 0.0f;

@@ -1,7 +1,6 @@
 // Tiles from a read template's items: a tile for every tile start, named by its
 // name attribute, with the content of the template its src attribute names
 // spliced in before its own; dest is accepted and has no effect.
-#include <algorithm>
 #include <vector>
 
 #include "TemplateItem.h"
@@ -18,20 +17,19 @@ using Node = Tile::Template::ItemNode;
 
 constexpr char kFunction[] = "Tile::XMLParseTilesEx";
 
-// The templates whose copies the walk is in, outermost first; the template being
-// built is the first. A src naming one of them would splice without end.
-using Chain = std::vector<Tile::Template*>;
-
-// The copies one splice linked in, up to their last node.
+// The copies one splice linked in, up to their last node. The templates whose
+// copies a node lies in make a chain up to the template being built: a src
+// naming one of them would splice without end.
 struct SplicedRegion {
     Node* last;
-    Chain chain;  // the chain inside these copies
+    Tile::Template* source;
+    int outer;  // the region the src attribute stood in, -1 for the template built
 };
 
 class Builder {
 public:
     Builder(Tile* receiver, Tile::Template* templ)
-        : receiver_(receiver), current_(receiver), templ_(templ), rootChain_{templ} {}
+        : receiver_(receiver), current_(receiver), templ_(templ) {}
 
     Tile* Run() {
         for (Node* node = templ_->items.Head(); node;) {
@@ -56,7 +54,7 @@ public:
                 }
                 if (kind == Item::kTileEnd) CloseTile();
             }
-            while (!regions_.empty() && regions_.back().last == node) regions_.pop_back();
+            while (!open_.empty() && regions_[open_.back()].last == node) open_.pop_back();
             node = next;
         }
         return first_;
@@ -95,7 +93,7 @@ private:
                 LOG(LogLevel::Warning, kFunction, "Attribute 'src' already used for tile, skipping it....");
             } else {
                 src_ = item;
-                srcChain_ = CurrentChain();
+                srcRegion_ = open_.empty() ? -1 : open_.back();
             }
         } else if (item->value == static_cast<float>(XMLCode::AttributeDest)) {
             if (dest_)
@@ -117,7 +115,7 @@ private:
         Node* spliced = src_ ? SpliceSource(src_) : nullptr;
         pending_ = nullptr;
         name_ = src_ = dest_ = nullptr;
-        srcChain_.clear();
+        srcRegion_ = -1;
         return spliced;
     }
 
@@ -127,7 +125,7 @@ private:
         const char* name = src->text.c_str();
         Tile::Template* source = name ? FindSource(name) : nullptr;
         if (!source) return nullptr;
-        if (std::find(srcChain_.begin(), srcChain_.end(), source) != srcChain_.end()) {
+        if (InChain(srcRegion_, source)) {
             LOG(LogLevel::Warning, kFunction, "Template '%s' includes itself, skipping it....", name);
             src->code = Item::kSrcResolved;
             return nullptr;
@@ -136,9 +134,8 @@ private:
         if (!result.done) return nullptr;  // the heap failed: built without the template
         src->code = Item::kSrcResolved;
         if (!result.first) return nullptr;
-        Chain chain = srcChain_;
-        chain.push_back(source);
-        regions_.push_back({result.last, std::move(chain)});
+        regions_.push_back({result.last, source, srcRegion_});
+        open_.push_back(static_cast<int>(regions_.size()) - 1);
         return result.first;
     }
 
@@ -152,7 +149,12 @@ private:
         return owner->FindTemplate(name);
     }
 
-    const Chain& CurrentChain() const { return regions_.empty() ? rootChain_ : regions_.back().chain; }
+    // Whether source is the template of that region or of one around it, or the template built.
+    bool InChain(int region, const Tile::Template* source) const {
+        for (; region >= 0; region = regions_[region].outer)
+            if (regions_[region].source == source) return true;
+        return source == templ_;
+    }
 
     Tile* const receiver_;
     Tile* current_;  // where the next tile is built
@@ -163,10 +165,12 @@ private:
     Item* name_ = nullptr;
     Item* src_ = nullptr;
     Item* dest_ = nullptr;
-    Chain srcChain_;              // the chain where the src attribute stood
+    int srcRegion_ = -1;          // the region where the src attribute stood
     Node* insertAfter_ = nullptr; // the latest attribute's node
-    const Chain rootChain_;
-    std::vector<SplicedRegion> regions_;  // innermost last
+    // Every splice of this build, kept to its end so that a region an attribute
+    // stood in is still there when the attribute is finished after the region.
+    std::vector<SplicedRegion> regions_;
+    std::vector<int> open_;  // the regions the walk is in, innermost last
 };
 
 }  // namespace

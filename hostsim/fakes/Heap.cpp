@@ -7,8 +7,8 @@
 #include <cstring>
 #include <deque>
 #include <algorithm>
+#include <memory_resource>
 #include <unordered_map>
-#include <unordered_set>
 
 namespace HostSim::Heap {
 namespace {
@@ -30,28 +30,33 @@ bool GuardIntact(const void* block, uint32_t size) {
 // destroyed, so a plugin's statics may still free their blocks as it unloads.
 // Hashed: a menu file read makes and frees thousands of blocks, and the game's
 // own heap keeps no ordered books whose walks would weigh on the program's
-// side of a benchmark.
-std::unordered_map<const void*, uint32_t>& Blocks() {
+// side of a benchmark. One entry per block, live or quarantined, its nodes from
+// a pool: a block's allocation and its free then cost the C heap only the block
+// itself, as a call to the game's heap costs the game little beside the program.
+struct Book {
+    uint32_t size;
+    bool quarantined;  // freed, poisoned, not yet given back to the C heap
+};
+using Books = std::pmr::unordered_map<const void*, Book>;
+Books& Blocks() {
     static auto* blocks = [] {
-        auto* made = new std::unordered_map<const void*, uint32_t>;
+        auto* made = new Books(new std::pmr::unsynchronized_pool_resource);
         made->reserve(1 << 16);
         return made;
     }();
     return *blocks;
 }
+size_t g_liveBlocks = 0;
 // Each with its size, so that what the quarantine holds of the C heap is known.
 std::deque<std::pair<void*, uint32_t>>& Quarantine() {
     static auto* blocks = new std::deque<std::pair<void*, uint32_t>>;
     return *blocks;
 }
 uint32_t g_quarantinedBytes = 0;
-std::unordered_set<const void*>& Quarantined() {
-    static auto* blocks = [] {
-        auto* made = new std::unordered_set<const void*>;
-        made->reserve(2 * kQuarantineBlocks);
-        return made;
-    }();
-    return *blocks;
+// The live block's book, or null.
+Book* LiveBook(const void* block) {
+    auto it = Blocks().find(block);
+    return it == Blocks().end() || it->second.quarantined ? nullptr : &it->second;
 }
 std::vector<std::string>& ErrorList() {
     static auto* errors = new std::vector<std::string>;
@@ -82,7 +87,9 @@ void* Allocate(uint32_t size) {
     // As a debug heap hands blocks out: a field no one wrote reads as 0xCDCDCDCD.
     std::memset(block, kFresh, size);
     std::memset(static_cast<uint8_t*>(block) + size, kGuard, kGuardBytes);
-    Blocks()[block] = size;
+    // A quarantined block is still the C heap's: malloc never hands its address out.
+    Blocks()[block] = Book{size, false};
+    ++g_liveBlocks;
     return block;
 }
 
@@ -90,47 +97,53 @@ void Free(void* block) {
     if (!block) return;
     ++g_freeCalls;
     auto it = Blocks().find(block);
-    if (it == Blocks().end()) {
+    if (it == Blocks().end() || it->second.quarantined) {
         // Never hand a foreign or freed pointer to the C runtime.
-        Error(Quarantined().count(block) ? "double free of a host-heap block" : "free of a block the host heap does not own",
+        Error(it != Blocks().end() ? "double free of a host-heap block" : "free of a block the host heap does not own",
               block);
         return;
     }
-    if (!GuardIntact(block, it->second)) Error("write past the end of a host-heap block", block);
-    std::memset(block, kPoison, it->second);
-    Quarantine().emplace_back(block, it->second);
-    g_quarantinedBytes += it->second;
-    Blocks().erase(it);
-    Quarantined().insert(block);
+    const uint32_t size = it->second.size;
+    if (!GuardIntact(block, size)) Error("write past the end of a host-heap block", block);
+    std::memset(block, kPoison, size);
+    it->second.quarantined = true;
+    --g_liveBlocks;
+    Quarantine().emplace_back(block, size);
+    g_quarantinedBytes += size;
     if (Quarantine().size() > kQuarantineBlocks) {
-        auto [oldest, size] = Quarantine().front();
+        auto [oldest, oldSize] = Quarantine().front();
         Quarantine().pop_front();
-        g_quarantinedBytes -= size;
-        Quarantined().erase(oldest);
+        g_quarantinedBytes -= oldSize;
+        Blocks().erase(oldest);
         std::free(oldest);
     }
 }
 
-size_t LiveBlocks() { return Blocks().size(); }
+size_t LiveBlocks() { return g_liveBlocks; }
 uint64_t AllocateCalls() { return g_allocateCalls; }
 uint64_t FreeCalls() { return g_freeCalls; }
 uint32_t LiveBytes() {
     uint32_t total = 0;
-    for (const auto& [block, size] : Blocks()) total += size;
+    for (const auto& [block, book] : Blocks())
+        if (!book.quarantined) total += book.size;
     return total;
 }
 uint32_t QuarantinedBytes() { return g_quarantinedBytes; }
 std::vector<std::pair<const void*, uint32_t>> Live() {
-    std::vector<std::pair<const void*, uint32_t>> live(Blocks().begin(), Blocks().end());
+    std::vector<std::pair<const void*, uint32_t>> live;
+    live.reserve(g_liveBlocks);
+    for (const auto& [block, book] : Blocks())
+        if (!book.quarantined) live.emplace_back(block, book.size);
     std::sort(live.begin(), live.end());
     return live;
 }
-bool IsLive(const void* block) { return Blocks().count(block) != 0; }
+bool IsLive(const void* block) { return LiveBook(block) != nullptr; }
 const std::vector<std::string>& Errors() { return ErrorList(); }
 size_t CheckLiveBlocks() {
     size_t damaged = 0;
-    for (auto& [block, size] : Blocks()) {
-        if (GuardIntact(block, size)) continue;
+    for (auto& [block, book] : Blocks()) {
+        const uint32_t size = book.size;
+        if (book.quarantined || GuardIntact(block, size)) continue;
         Error("write past the end of a host-heap block", block);
         // Reported once: the guard is laid again.
         std::memset(static_cast<uint8_t*>(const_cast<void*>(block)) + size, kGuard, kGuardBytes);
@@ -154,8 +167,8 @@ bool ParseFailOption(const char* text) {
     return true;
 }
 uint32_t SizeOf(const void* block) {
-    auto it = Blocks().find(block);
-    return it == Blocks().end() ? 0 : it->second;
+    const Book* book = LiveBook(block);
+    return book ? book->size : 0;
 }
 bool ProcessHeapsValid() {
     HANDLE heaps[256];

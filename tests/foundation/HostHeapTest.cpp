@@ -69,6 +69,37 @@ TEST_F(HostServices, AFreedBlockIsPoisonedAndNotHandedOutAgainSoon) {
     EXPECT_EQ(HostSim::Heap::Errors()[0].find("double free"), 0u);
 }
 
+// A freed block stays in the heap's books while it is quarantined: none of the
+// live counts may see it, and once it is handed back it is no block of the heap.
+TEST_F(HostServices, AQuarantinedBlockIsInNoLiveCountAndLeavesTheBooksLater) {
+    const size_t blocks = HostSim::Heap::LiveBlocks();
+    const uint32_t bytes = HostSim::Heap::LiveBytes();
+    void* freed = HostHeap::Allocate(40);
+    void* kept = HostHeap::Allocate(24);
+    HostHeap::Free(freed);
+    EXPECT_EQ(HostSim::Heap::LiveBlocks(), blocks + 1);
+    EXPECT_EQ(HostSim::Heap::LiveBytes(), bytes + 24);
+    EXPECT_FALSE(HostSim::Heap::IsLive(freed));
+    EXPECT_EQ(HostSim::Heap::SizeOf(freed), 0u);
+    EXPECT_EQ(HostSim::Heap::SizeOf(kept), 24u);
+    bool listed[2] = {false, false};
+    for (const auto& [block, size] : HostSim::Heap::Live()) {
+        listed[0] |= block == freed;
+        listed[1] |= block == kept && size == 24;
+    }
+    EXPECT_FALSE(listed[0]);
+    EXPECT_TRUE(listed[1]);
+    EXPECT_EQ(HostSim::Heap::CheckLiveBlocks(), 0u);
+    // Enough frees after it to push it out of the quarantine.
+    for (int i = 0; i < 5000; ++i) HostHeap::Free(HostHeap::Allocate(8));
+    EXPECT_TRUE(HostSim::Heap::Errors().empty());
+    HostHeap::Free(freed);
+    ASSERT_EQ(HostSim::Heap::Errors().size(), 1u);
+    EXPECT_EQ(HostSim::Heap::Errors()[0].find("free of a block the host heap does not own"), 0u);
+    HostHeap::Free(kept);
+    EXPECT_EQ(HostSim::Heap::LiveBlocks(), blocks);
+}
+
 TEST_F(HostServices, ConsolePrintsFormattedLinesAndReportsItsMode) {
     HostConsole::Print("GetFontLoaded >> %d", 1);
     HostConsole::Print("%s", "100% literal");
