@@ -204,9 +204,26 @@ std::string CheckDialog(const Case& c, const Trees&, const Trees&, const std::st
     return "";
 }
 
-TEST(SkillRecordsEditorFuzz, SkillDialogReadBack) {
-    FuzzRun::Fuzz({"Skill dialog", 40, 20, {}, "", "", PrepareEditor, MakeDialogCase, CheckDialog, nullptr, 240,
-                   true});
+const FuzzRun::Reader kDialogReader{"Skill dialog", 40, 20, {}, "", "", PrepareEditor, MakeDialogCase, CheckDialog,
+                                    nullptr, 240, true};
+
+TEST(SkillRecordsEditorFuzz, SkillDialogReadBack) { FuzzRun::Fuzz(kDialogReader); }
+
+// --- inputs that once found a fault, kept ---------------------------------------------
+
+TEST(SkillRecordsEditorFuzz, KeptInputs) {
+    // A 0x1A in an editor ID ended the simulator's reading of the data set there (read
+    // as text): the skill forms after it never came in.
+    Case c;
+    c.input = "ids Smithing\x1ASkill | FishingSkill | BladeCopy; select FishingSkill; choose Cooking; OK";
+    c.steps = "kept";
+    c.files.push_back({"Kept-1A.txt", std::string(kFileLines) +
+                                          "skill Skills.esp 000900 \"Smithing\x1ASkill\" 01000800\n"
+                                          "skill Skills.esp 000901 FishingSkill 02000850\n"
+                                          "skill Skills.esp 000903 BladeCopy 0000000E\n" + kTeacherLines});
+    c.lines = "cleardata\nactivefile \"Skills.esp\"\nloaddata Kept-1A.txt\nskills\nopendialog\n"
+              "selectskill \"FishingSkill\"\nchooseav \"Cooking\"\ndialogok\nskills\ndialogcancel\n";
+    FuzzRun::RunCases(kDialogReader, {c}, 0);
 }
 
 }  // namespace

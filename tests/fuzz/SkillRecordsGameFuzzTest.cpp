@@ -285,7 +285,7 @@ std::function<std::string(const GameFolder&, const std::vector<Case>&)> LoggedEd
     };
 }
 
-TEST(SkillRecordsGameFuzz, EditorIDsFromTheHostsSetter) {
+FuzzRun::Reader OwnTableReader() {
     FuzzRun::Reader reader{"editor IDs, own table", 30, 15, {}, "", "",
                            [](const GameFolder& game) {
                                PrepareGame(game);
@@ -293,8 +293,10 @@ TEST(SkillRecordsGameFuzz, EditorIDsFromTheHostsSetter) {
                            },
                            MakeEditorIDCase, nullptr};
     reader.afterStart = LoggedEditorIDs(std::string::npos);
-    FuzzRun::Fuzz(reader);
+    return reader;
 }
+
+TEST(SkillRecordsGameFuzz, EditorIDsFromTheHostsSetter) { FuzzRun::Fuzz(OwnTableReader()); }
 
 TEST(SkillRecordsGameFuzz, EditorIDsAnsweredByAnotherPlugin) {
     FuzzRun::Reader reader{"editor IDs, answered", 30, 15, {}, "", "",
@@ -310,6 +312,22 @@ TEST(SkillRecordsGameFuzz, EditorIDsAnsweredByAnotherPlugin) {
     // The request's record holds 515 bytes: an answer that fills them ends one short.
     reader.afterStart = LoggedEditorIDs(514);
     FuzzRun::Fuzz(reader);
+}
+
+// --- inputs that once found a fault, kept ---------------------------------------------
+
+TEST(SkillRecordsGameFuzz, KeptInputs) {
+    // A 0x1A in an editor ID ended the simulator's reading of the data set there (read
+    // as text): the skill forms after it never came in.
+    Case c;
+    c.input = "Smithing\x1ASkill\nFishingSkill";
+    c.steps = "kept";
+    c.files.push_back({"Kept-1A.txt", "file Skills.esp Oblivion.esm \"Extra Values.esp\"\n"
+                                      "token Skills.esp 000850 Fishing\n"
+                                      "skill Skills.esp 000900 \"Smithing\x1ASkill\" 01000800\n"
+                                      "skill Skills.esp 000901 FishingSkill 02000850\n"});
+    c.lines = "cleardata\nloaddata Kept-1A.txt\n";
+    FuzzRun::RunCases(OwnTableReader(), {c}, 0);
 }
 
 }  // namespace
