@@ -129,6 +129,24 @@ TEST(SkillRecordsEditorFuzz, SkillSubrecordsOfPluginFiles) {
 
 // --- the Skill dialog read back, with the editor IDs the host hands -------------------
 
+// A session in the Skill dialog: the data set with the three skills' editor IDs, the
+// records saved, the dialog opened, a skill selected, an actor value chosen, the use
+// values typed, OK or Cancel, the skills shown and saved again.
+Case DialogCase(Case c, const std::string (&ids)[3], const std::string& select, const std::string& choice,
+                const std::string (&uses)[2], bool ok, const std::string& file) {
+    c.input = "ids " + ids[0] + " | " + ids[1] + " | " + ids[2] + "; select " + select + "; choose " + choice +
+              "; uses " + uses[0] + " " + uses[1] + (ok ? "; OK" : "; Cancel");
+    c.files.push_back({file, std::string(kFileLines) + "skill Skills.esp 000900 \"" + ids[0] +
+                                     "\" 01000800\nskill Skills.esp 000901 \"" + ids[1] +
+                                     "\" 02000850\nskill Skills.esp 000903 \"" + ids[2] + "\" 0000000E\n" +
+                                     kTeacherLines});
+    c.lines = "cleardata\nactivefile \"Skills.esp\"\nloaddata " + file + "\nskills\nsavefile \"Before-" + file +
+              "\"\nopendialog\nselectskill \"" + select + "\"\nchooseav \"" + choice + "\"\nusevalue 1 \"" + uses[0] +
+              "\"\nusevalue 2 \"" + uses[1] + "\"\n" + (ok ? "dialogok" : "dialogcancel") + "\nskills\nsavefile \"After-" +
+              file + "\"\ndialogcancel\n";
+    return c;
+}
+
 Case MakeDialogCase(Fuzz::Mutator& m) {
     Case c;
     m.SetDictionary({"", " ", "%s%n%x", "<NONE>", "NONE", "Smithing", "Cooking", "Fishing", "SmithingSkill",
@@ -147,24 +165,15 @@ Case MakeDialogCase(Fuzz::Mutator& m) {
         choice = EditorIDText(m.Mutate(choice, 2));
         c.steps += "; choice (" + m.LastSteps() + ")";
     }
-    const std::string uses[2] = {m.OneIn(2) ? "0.5" : m.BadNumber(), m.OneIn(2) ? "4" : m.BadNumber()};
-    const bool ok = !m.OneIn(3);
-    c.input = "ids " + ids[0] + " | " + ids[1] + " | " + ids[2] + "; select " + select + "; choose " + choice +
-              "; uses " + uses[0] + " " + uses[1] + (ok ? "; OK" : "; Cancel");
-    const std::string file = FileName("Dialog", m);
-    c.files.push_back({file, std::string(kFileLines) + "skill Skills.esp 000900 \"" + ids[0] +
-                                     "\" 01000800\nskill Skills.esp 000901 \"" + ids[1] +
-                                     "\" 02000850\nskill Skills.esp 000903 \"" + ids[2] + "\" 0000000E\n" +
-                                     kTeacherLines});
-    auto number = [](const std::string& text) { return text.empty() ? std::string("\"\"") : text; };
-    c.lines = "cleardata\nactivefile \"Skills.esp\"\nloaddata " + file + "\nskills\nopendialog\nselectskill \"" +
-              select + "\"\nchooseav \"" + choice + "\"\nusevalue 1 " + number(uses[0]) + "\nusevalue 2 " +
-              number(uses[1]) + "\n" + (ok ? "dialogok" : "dialogcancel") + "\nskills\ndialogcancel\n";
-    return c;
+    // The use values as typed: a number, a text that is none or one at a limit, a long text.
+    m.SetDictionary({"-", "e", "e99", "1e39", ".", ",", "nan", "inf", "0x10", " ", "%s", std::string(300, '9')});
+    std::string uses[2] = {"0.5", "4"};
+    for (std::string& use : uses)
+        if (m.OneIn(2)) use = EditorIDText(m.OneIn(2) ? m.BadNumber() : m.Mutate(use, 2));
+    return DialogCase(std::move(c), ids, select, choice, uses, !m.OneIn(3), FileName("Dialog", m));
 }
 
-// The skills lines after each "> skills"-less run: the data set's skill forms as shown,
-// before the dialog and after it.
+// The data set's skill forms as each "skills" line showed them: before the dialog and after it.
 std::vector<std::vector<std::string>> SkillLines(const std::string& out) {
     std::vector<std::vector<std::string>> shown;
     bool in = false;
@@ -201,6 +210,20 @@ std::string CheckDialog(const Case& c, const Trees&, const Trees&, const std::st
         const size_t keep = line.rfind(": actor-value field ");
         if (shown[1][i].compare(0, keep, line, 0, keep) != 0) return "the editor ID changed: " + shown[1][i];
     }
+    // The records the editor saves, before and after: each skill but the shown one as it was.
+    std::vector<std::string> saved[2];
+    for (const std::string& line : Lines(out))
+        if (line.rfind("[host] saved skill ", 0) == 0) saved[saved[0].size() < shown[0].size() ? 0 : 1].push_back(line);
+    if (saved[0].size() != shown[0].size() || saved[1].size() != saved[0].size())
+        return "the skill records were not saved before and after the dialog";
+    for (size_t i = 0; i < saved[0].size(); ++i) {
+        if (saved[0][i] == saved[1][i]) continue;
+        // "[host] saved skill FORMID EDITORID: subrecords"
+        const std::string form = saved[0][i].substr(19, 8);
+        const bool theShown = shows && saved[0][i].compare(28, selected.size() + 1, selected + ":") == 0;
+        if (!ok) return "the dialog's Cancel changed the saved record of " + form;
+        if (!theShown) return "the saved record of " + form + ", not the shown skill, changed";
+    }
     return "";
 }
 
@@ -215,14 +238,9 @@ TEST(SkillRecordsEditorFuzz, KeptInputs) {
     // A 0x1A in an editor ID ended the simulator's reading of the data set there (read
     // as text): the skill forms after it never came in.
     Case c;
-    c.input = "ids Smithing\x1ASkill | FishingSkill | BladeCopy; select FishingSkill; choose Cooking; OK";
     c.steps = "kept";
-    c.files.push_back({"Kept-1A.txt", std::string(kFileLines) +
-                                          "skill Skills.esp 000900 \"Smithing\x1ASkill\" 01000800\n"
-                                          "skill Skills.esp 000901 FishingSkill 02000850\n"
-                                          "skill Skills.esp 000903 BladeCopy 0000000E\n" + kTeacherLines});
-    c.lines = "cleardata\nactivefile \"Skills.esp\"\nloaddata Kept-1A.txt\nskills\nopendialog\n"
-              "selectskill \"FishingSkill\"\nchooseav \"Cooking\"\ndialogok\nskills\ndialogcancel\n";
+    const std::string ids[3] = {"Smithing\x1ASkill", "FishingSkill", "BladeCopy"}, uses[2] = {"0.5", "4"};
+    c = DialogCase(std::move(c), ids, "FishingSkill", "Cooking", uses, true, "Kept-1A.txt");
     FuzzRun::RunCases(kDialogReader, {c}, 0);
 }
 
