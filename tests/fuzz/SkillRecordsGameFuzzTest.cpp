@@ -1,8 +1,9 @@
 // The extra skills' records fuzzed through the real Brevint.dll and Plavik.dll in the
 // game simulator, with the simulator's Ovarix.dll beside them: co-save records put
 // into a saved game and loaded through the simulator's own lines, and "XRID"/"XRDT"
-// subrecords of the skill records in data sets loaded as the host loads plugin files.
-// Each case is followed by the heaps' check; a case may change only the extra skills
+// subrecords of the skill records in data sets loaded as the host loads plugin files,
+// editor IDs as the host's setter hands them and as another plugin answers the
+// request for them. Each case is followed by the heaps' check; a case may change only the extra skills
 // its records name, never a built-in skill, and what a load took comes back whole
 // from the next save.
 #include <gtest/gtest.h>
@@ -23,7 +24,6 @@ namespace {
 
 using FuzzRun::Case;
 using FuzzRun::Contains;
-using FuzzRun::Reader;
 using FuzzRun::Trees;
 using namespace SkillFuzzText;
 
@@ -113,7 +113,10 @@ Case MakeCoSaveCase(Fuzz::Mutator& m) {
                    (r.claimed ? " length=" + std::to_string(r.length) : "") + "\n";
     }
     c.lines += "@cosave fz\nModPlayerSkillExpC 0x60 2.5\nSetPlayerSkillAdvancesC 0x61 4\nSetPlayerSkillAdvancesC 0x60 2\n"
-               "@skill 0x0E\nload fz\n@skill 0x0E\nsave fz.again\n@cosave fz.again\n";
+               "@skill 0x0E\nload fz\n@skill 0x0E\nsave fz.again\n@cosave fz.again\n"
+               // What the program saved it loads back whole.
+               "ModPlayerSkillExpC 0x61 1.5\nSetPlayerSkillAdvancesC 0x60 9\nload fz.again\nsave fz.third\n"
+               "@cosave fz.third\n";
     return c;
 }
 
@@ -166,6 +169,10 @@ std::string CheckCoSave(const Case&, const Trees&, const Trees&, const std::stri
             return "skill " + Hex(Bytes(av)) + " holds " + Hex(r.data.substr(4)) + " after the load, not " +
                    Hex(Bytes(expected.current) + Bytes(expected.advances));
     }
+    const std::vector<ShownRecord> third = RecordsShown(out, "fz.third");
+    for (size_t i = 0; i < again.size(); ++i)
+        if (third.size() != again.size() || third[i].type != again[i].type || third[i].data != again[i].data)
+            return "a load of the program's own save did not give back what it saved";
     return "";
 }
 
