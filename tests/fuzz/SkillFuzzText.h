@@ -66,6 +66,15 @@ inline std::string LineWith(const std::string& out, const std::string& prefix, c
     return "";
 }
 
+// The skill code each "teachers" line showed for a book or NPC ("book 02000A00"), in order.
+inline std::vector<std::string> CodesShown(const std::string& out, const std::string& teacher) {
+    std::vector<std::string> codes;
+    const std::string mark = "[host] " + teacher + ": skill code ";
+    for (const std::string& line : Lines(out))
+        if (line.rfind(mark, 0) == 0) codes.push_back(line.substr(mark.size(), 2));
+    return codes;
+}
+
 // A record as "@cosave" shows it: its type as four characters, its version, the length
 // its header gives, its bytes.
 struct ShownRecord {

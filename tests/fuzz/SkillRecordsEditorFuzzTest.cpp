@@ -70,16 +70,6 @@ struct Teacher {
 const Teacher kTeachers[] = {{"book 02000A00", "saved book 02000A00", "00 0A 00 02", 0xA00, "04"},
                              {"NPC 02000A01", "saved NPC 02000A01", "01 0A 00 02", 0xA01, "05"}};
 
-// The teacher's code each teachers line showed, in order.
-std::vector<std::string> CodesOf(const std::string& out, const Teacher& teacher) {
-    std::vector<std::string> codes;
-    for (const std::string& line : Lines(out)) {
-        const std::string mark = "[host] " + std::string(teacher.shown) + ": skill code ";
-        if (line.rfind(mark, 0) == 0) codes.push_back(line.substr(mark.size(), 2));
-    }
-    return codes;
-}
-
 bool Dynamic(const std::string& code) {
     const unsigned long byte = std::strtoul(code.c_str(), nullptr, 16);
     return byte >= 0x60 && byte <= 0xFE;
@@ -96,7 +86,7 @@ std::string CheckSubrecords(const Case& c, const Trees&, const Trees&, const std
             named[t] = named[t] || (line.xrid && (line.length < 4 || (line.id & 0xFFFFFF) == kTeachers[t].local));
     for (int t = 0; t < 2; ++t) {
         const Teacher& teacher = kTeachers[t];
-        const std::vector<std::string> codes = CodesOf(out, teacher);
+        const std::vector<std::string> codes = CodesShown(out, teacher.shown);
         if (codes.size() != 2) return std::string("the teachers lines did not show ") + teacher.shown;
         if (!named[t] && codes[0] != teacher.kept)
             return std::string(teacher.shown) + " took code " + codes[0] + ", though no record names it";

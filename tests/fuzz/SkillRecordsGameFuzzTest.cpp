@@ -190,14 +190,10 @@ Case MakeSubrecordCase(Fuzz::Mutator& m) {
     // Every case's file is written before the start: each has a name of its own.
     const std::string file = "Skills-" + std::to_string(m.Seed() % 1000000007u) + ".txt";
     c.files.push_back({file, std::string(kSkills) + c.input});
-    c.lines = "cleardata\nloaddata " + file + "\nteachers\nsaveskill SmithingSkill\nsaveskill FishingSkill\n@skill 0x0E\n";
+    // The records apply as the skills link, and again at the host's reload of its forms.
+    c.lines = "cleardata\nloaddata " + file + "\nteachers\nreloaddata\nteachers\nsaveskill SmithingSkill\n"
+              "saveskill FishingSkill\n@skill 0x0E\n";
     return c;
-}
-
-// The teacher's skill code the `teachers` line showed ("" when it did not show it).
-std::string CodeOf(const std::string& out, const std::string& teacher) {
-    const size_t at = out.find("[host] " + teacher + ": skill code ");
-    return at == std::string::npos ? "" : out.substr(at + teacher.size() + 20, 2);
 }
 
 // A book or trainer that no "XRID" (of 4 bytes or more, naming it through the file's
@@ -221,11 +217,14 @@ std::string CheckSubrecords(const Case& c, const Trees&, const Trees&, const std
                 namers[t].push_back(builtin ? "02" : line.local == "000900" ? "60" : "61");
     }
     for (int t = 0; t < 2; ++t) {
-        const std::string code = CodeOf(out, teachers[t].shown);
-        if (code.empty()) return std::string("the teachers did not show ") + teachers[t].shown;
-        bool allowed = code == teachers[t].kept;
-        for (const std::string& namer : namers[t]) allowed = allowed || code == namer;
-        if (!allowed) return std::string(teachers[t].shown) + " took code " + code + ", which no record gave it";
+        const std::vector<std::string> codes = CodesShown(out, teachers[t].shown);
+        if (codes.size() != 2) return std::string("the teachers lines did not show ") + teachers[t].shown;
+        for (const std::string& shown : codes) {
+            bool allowed = shown == teachers[t].kept;
+            for (const std::string& namer : namers[t]) allowed = allowed || shown == namer;
+            if (!allowed) return std::string(teachers[t].shown) + " took code " + shown + ", which no record gave it";
+        }
+        const std::string& code = codes.back();
         // Each extra skill's written record names the teacher exactly when it holds its code.
         for (const char* skill : {"SmithingSkill", "FishingSkill"}) {
             const std::string written = LineWith(out, "[host] skill record of ", skill);
