@@ -179,6 +179,11 @@ std::vector<std::vector<std::string>> SkillLines(const std::string& out) {
     return shown;
 }
 
+// The dialog's list finds a skill by its editor ID without regard to case.
+bool SameID(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && _stricmp(a.c_str(), b.c_str()) == 0;
+}
+
 // Only the skill the dialog showed may change, and only when OK was clicked; every
 // other skill form, and every editor ID, stays as it was.
 std::string CheckDialog(const Case& c, const Trees&, const Trees&, const std::string& out) {
@@ -196,7 +201,7 @@ std::string CheckDialog(const Case& c, const Trees&, const Trees&, const std::st
         const size_t from = 27, to = line.rfind(": actor-value field ");
         const std::string id = to == std::string::npos || to < from ? "" : line.substr(from, to - from);
         if (!ok) return "the dialog's Cancel changed " + line + " into " + shown[1][i];
-        if (!shows || id != selected) return "a skill the dialog did not show changed: " + shown[1][i];
+        if (!shows || !SameID(id, selected)) return "a skill the dialog did not show changed: " + shown[1][i];
         const size_t keep = line.rfind(": actor-value field ");
         if (shown[1][i].compare(0, keep, line, 0, keep) != 0) return "the editor ID changed: " + shown[1][i];
     }
@@ -210,7 +215,9 @@ std::string CheckDialog(const Case& c, const Trees&, const Trees&, const std::st
         if (saved[0][i] == saved[1][i]) continue;
         // "[host] saved skill FORMID EDITORID: subrecords"
         const std::string form = saved[0][i].substr(19, 8);
-        const bool theShown = shows && saved[0][i].compare(28, selected.size() + 1, selected + ":") == 0;
+        const bool theShown = shows && saved[0][i].size() > 28 + selected.size() &&
+                              saved[0][i][28 + selected.size()] == ':' &&
+                              SameID(saved[0][i].substr(28, selected.size()), selected);
         if (!ok) return "the dialog's Cancel changed the saved record of " + form;
         if (!theShown) return "the saved record of " + form + ", not the shown skill, changed";
     }
