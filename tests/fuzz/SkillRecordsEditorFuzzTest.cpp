@@ -75,10 +75,10 @@ bool Dynamic(const std::string& code) {
     return byte >= 0x60 && byte <= 0xFE;
 }
 
-// A teacher keeps its code unless an "XRID" could name it (and its file is the active
-// one); the save hides a dynamic
-// code from the teacher's own record and gives it back after; a teacher is named by
-// at most one skill's saved record, and only while it holds a dynamic code.
+// A teacher keeps its code unless an "XRID" could name it and its file is the active
+// one; the save hides a dynamic code from the teacher's own record and gives it back
+// after; a teacher is named by at most one skill's saved record, and only while it
+// holds a dynamic code.
 std::string CheckSubrecords(const Case& c, const Trees&, const Trees&, const std::string& out) {
     bool named[2] = {false, false};
     for (const SubrecordLine& line : ParsedSubrecords(c.input))
@@ -92,7 +92,8 @@ std::string CheckSubrecords(const Case& c, const Trees&, const Trees&, const std
             return std::string(teacher.shown) + " took code " + codes[0] + ", though no record names it";
         if (codes[1] != codes[0]) return std::string(teacher.shown) + " came back from the save with another code";
         if (!Contains(c.lines, "activefile \"Skills.esp\"")) {
-            if (codes[0] != teacher.kept) return std::string(teacher.shown) + " of a file not active took code " + codes[0];
+            if (codes[0] != teacher.kept)
+                return std::string(teacher.shown) + " of a file not active took code " + codes[0];
             continue;
         }
         const std::string own = LineWith(out, "[host] " + std::string(teacher.saved), "");
@@ -132,8 +133,8 @@ Case DialogCase(Case c, const std::string (&ids)[3], const std::string& select, 
                                      kTeacherLines});
     c.lines = "cleardata\nactivefile \"Skills.esp\"\nloaddata " + file + "\nskills\nsavefile \"Before-" + file +
               "\"\nopendialog\nselectskill \"" + select + "\"\nchooseav \"" + choice + "\"\nusevalue 1 \"" + uses[0] +
-              "\"\nusevalue 2 \"" + uses[1] + "\"\n" + (ok ? "dialogok" : "dialogcancel") + "\nskills\nsavefile \"After-" +
-              file + "\"\ndialogcancel\n";
+              "\"\nusevalue 2 \"" + uses[1] + "\"\n" + (ok ? "dialogok" : "dialogcancel") +
+              "\nskills\nsavefile \"After-" + file + "\"\ndialogcancel\n";
     return c;
 }
 

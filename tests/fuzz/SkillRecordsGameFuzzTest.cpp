@@ -58,7 +58,8 @@ struct Record {
 // and back: a length past the end keeps what is left and claims the rest.
 std::string Encode(const std::vector<Record>& records) {
     std::string out;
-    for (const Record& r : records) out += Bytes(r.type) + Bytes(r.version) + Bytes(static_cast<uint32_t>(r.data.size())) + r.data;
+    for (const Record& r : records)
+        out += Bytes(r.type) + Bytes(r.version) + Bytes(static_cast<uint32_t>(r.data.size())) + r.data;
     return out;
 }
 std::vector<Record> Decode(const std::string& in) {
@@ -112,8 +113,8 @@ Case MakeCoSaveCase(Fuzz::Mutator& m) {
         c.lines += head + (r.data.empty() ? "" : " " + Hex(r.data)) +
                    (r.claimed ? " length=" + std::to_string(r.length) : "") + "\n";
     }
-    c.lines += "@cosave fz\nModPlayerSkillExpC 0x60 2.5\nSetPlayerSkillAdvancesC 0x61 4\nSetPlayerSkillAdvancesC 0x60 2\n"
-               "@skill 0x0E\nload fz\n@skill 0x0E\nsave fz.again\n@cosave fz.again\n"
+    c.lines += "@cosave fz\nModPlayerSkillExpC 0x60 2.5\nSetPlayerSkillAdvancesC 0x61 4\n"
+               "SetPlayerSkillAdvancesC 0x60 2\n@skill 0x0E\nload fz\n@skill 0x0E\nsave fz.again\n@cosave fz.again\n"
                // What the program saved it loads back whole.
                "ModPlayerSkillExpC 0x61 1.5\nSetPlayerSkillAdvancesC 0x60 9\nload fz.again\nsave fz.third\n"
                "@cosave fz.third\n";
