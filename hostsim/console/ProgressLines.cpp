@@ -131,7 +131,9 @@ void ShowRecords(const std::vector<std::string>& w) {
     }
     std::printf("[host] saved game '%s': %zu records\n", w[1].c_str(), records->size());
     for (const CoSave::Record& record : *records) {
-        std::printf("[host]   %s version %u:", CoSave::TypeText(record.type).c_str(), record.version);
+        std::printf("[host]   %s version %u", CoSave::TypeText(record.type).c_str(), record.version);
+        if (record.claimedLength) std::printf(" length %u", *record.claimedLength);
+        std::printf(":");
         for (uint8_t byte : record.data) std::printf(" %02X", byte);
         std::printf("\n");
     }
@@ -148,7 +150,7 @@ bool HexBytes(const std::string& word, std::vector<uint8_t>& out) {
 }
 
 void AddRecord(const std::vector<std::string>& w) {
-    constexpr const char* kUsage = "@addrecord SAVE TYPE VERSION [HEX...]";
+    constexpr const char* kUsage = "@addrecord SAVE TYPE VERSION [HEX...] [length=N]";
     CoSave::Record record{};
     if (w.size() < 4 || !Number(w[3], record.version)) return Error(kUsage);
     if (w[2].size() == 4 && !Number(w[2], record.type)) {
@@ -156,14 +158,19 @@ void AddRecord(const std::vector<std::string>& w) {
     } else if (!Number(w[2], record.type)) {
         return Error(kUsage);
     }
-    for (size_t i = 4; i < w.size(); ++i)
-        if (!HexBytes(w[i], record.data)) return Error(kUsage);
+    for (size_t i = 4; i < w.size(); ++i) {
+        uint32_t length = 0;
+        if (w[i].rfind("length=", 0) == 0 && Number(w[i].substr(7), length)) record.claimedLength = length;
+        else if (!HexBytes(w[i], record.data)) return Error(kUsage);
+    }
     if (!CoSave::AddRecord(w[1], FakeExtender::CurrentOptions().pluginHandle, record)) {
         std::printf("[console error] no saved game '%s'\n", w[1].c_str());
         return;
     }
-    std::printf("[host] saved game '%s' gained a record %s version %u of %zu bytes\n", w[1].c_str(),
+    std::printf("[host] saved game '%s' gained a record %s version %u of %zu bytes", w[1].c_str(),
                 CoSave::TypeText(record.type).c_str(), record.version, record.data.size());
+    if (record.claimedLength) std::printf(", its length given as %u", *record.claimedLength);
+    std::printf("\n");
 }
 
 }  // namespace

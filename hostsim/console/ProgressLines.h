@@ -14,8 +14,9 @@
 //   @requirement [BASE PERLEVEL MAJOR MATCH]   the requirement of a level (0x548030):
 //                              BASE + PERLEVEL x level, times MAJOR, times MATCH
 //   @cosave SAVE               the records a saved game holds for the plugins, with their bytes
-//   @addrecord SAVE TYPE VERSION [HEX...]      a raw record put behind them: TYPE its
-//                              four characters ("EXP ") or a number, the bytes in hex
+//   @addrecord SAVE TYPE VERSION [HEX...] [length=N]   a raw record put behind them: TYPE
+//                              its four characters ("EXP ") or a number, the bytes in hex;
+//                              length=N a length its header gives other than its bytes'
 #include <string>
 #include <vector>
 

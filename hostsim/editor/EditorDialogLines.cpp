@@ -98,13 +98,11 @@ void ChooseActorValue(const std::string& name) {
     std::printf("[host] actor value %s chosen\n", name.c_str());
 }
 
-void TypeUseValue(int use, double value) {
+void TypeUseValue(int use, const std::string& text) {
     HWND dialog = Dialog();
     if (!dialog) return;
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", value);
-    SetDlgItemTextA(dialog, Control::ValueEdit + use, text);
-    std::printf("[host] use value %d typed: %s\n", use, text);
+    SetDlgItemTextA(dialog, Control::ValueEdit + use, text.c_str());
+    std::printf("[host] use value %d typed: %s\n", use, text.c_str());
 }
 
 Layout::Form* FormOf(uint32_t id, uint8_t type) {
@@ -204,9 +202,12 @@ bool RunEditorDialogLine(const std::string& name, const std::vector<Argument>& a
     } else if (is("chooseav")) {
         oneText ? ChooseActorValue(args[0].text) : Error("chooseav expects an actor value's name");
     } else if (is("usevalue")) {
-        const bool fits = args.size() == 2 && args[0].kind == Argument::Number && args[1].kind == Argument::Number &&
+        const bool fits = args.size() == 2 && args[0].kind == Argument::Number &&
+                          (args[1].kind == Argument::Number || args[1].kind == Argument::Text) &&
                           (args[0].number == 1 || args[0].number == 2);
-        fits ? TypeUseValue(static_cast<int>(args[0].number), args[1].number)
+        char number[32];
+        if (fits && args[1].kind == Argument::Number) std::snprintf(number, sizeof number, "%g", args[1].number);
+        fits ? TypeUseValue(static_cast<int>(args[0].number), args[1].kind == Argument::Text ? args[1].text : number)
              : Error("usevalue expects the use (1 or 2) and a value");
     } else if (is("dialogok") || is("dialogcancel")) {
         if (HWND dialog = Dialog()) {

@@ -3,7 +3,8 @@
 //   selectskill EDITORID     the Skill dialog's list selects that skill form
 //   chooseav NAME            its actor-value choice (1018) takes the item of that
 //                            text ("NONE" for " NONE ")
-//   usevalue USE VALUE       use value 1 or 2 typed into its edit
+//   usevalue USE VALUE       use value 1 or 2 typed into its edit (a quoted VALUE
+//                            typed as it stands)
 //   dialogok   dialogcancel  its OK or Cancel button clicked
 //   bookskill #ID NAME       a book's dialog: its skill combo filled and the book's
 //   npcskill #ID NAME        skill selected by the editor's own code (0x517220;

@@ -42,8 +42,9 @@ void Print(const char* line) {
 
 void PrintRecord(const Record& record) {
     char line[96];
-    std::snprintf(line, sizeof line, "  record %s version %u length %u", TypeText(record.type).c_str(),
-                  record.version, static_cast<unsigned>(record.data.size()));
+    std::snprintf(line, sizeof line, "  record %s version %u length %u%s", TypeText(record.type).c_str(),
+                  record.version, record.Length(),
+                  record.claimedLength ? (" (" + std::to_string(record.data.size()) + " bytes there)").c_str() : "");
     Print(line);
 }
 
@@ -109,7 +110,7 @@ bool __cdecl NextRecord(uint32_t* type, uint32_t* version, uint32_t* length) {
     PrintRecord(*g_running.current);
     if (type) *type = g_running.current->type;
     if (version) *version = g_running.current->version;
-    if (length) *length = static_cast<uint32_t>(g_running.current->data.size());
+    if (length) *length = g_running.current->Length();
     return true;
 }
 
@@ -121,7 +122,8 @@ uint32_t __cdecl ReadRecordData(void* buffer, uint32_t length) {
         return 0;
     }
     const std::vector<uint8_t>& data = g_running.current->data;
-    const size_t n = std::min<size_t>(length, data.size() - g_running.readOffset);
+    const size_t end = std::min<size_t>(data.size(), g_running.current->Length());
+    const size_t n = std::min<size_t>(length, end > g_running.readOffset ? end - g_running.readOffset : 0);
     if (n) std::memcpy(buffer, data.data() + g_running.readOffset, n);
     g_running.readOffset += n;
     return static_cast<uint32_t>(n);

@@ -7,6 +7,7 @@
 // through the saved load order; a new game runs the new-game callbacks. Record
 // operations outside their callbacks are refused with an "[extender]" line.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,10 @@ struct Record {
     uint32_t type;
     uint32_t version;
     std::vector<uint8_t> data;
+    // The length its header gives when a damaged file gives another than its data's:
+    // next record reports it, reads stop at it or at the data's end.
+    std::optional<uint32_t> claimedLength;
+    uint32_t Length() const { return claimedLength.value_or(static_cast<uint32_t>(data.size())); }
 };
 // A plugin's records in a saved game, or null.
 const std::vector<Record>* RecordsOf(const std::string& save, uint32_t pluginHandle);

@@ -208,7 +208,8 @@ void ReadRecords() {
 }  // namespace
 
 bool Load(const std::string& path) {
-    std::ifstream in(path);
+    // Read as bytes, as the host reads its plugin files: in text mode a 0x1A would end it there.
+    std::ifstream in(path, std::ios::binary);
     if (!in) {
         std::printf("[host] cannot read the data set %s\n", path.c_str());
         return false;

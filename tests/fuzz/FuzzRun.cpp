@@ -82,9 +82,10 @@ std::string Probe(const std::vector<int>& roots) {
 }
 
 Start RunStart(const GameFolder& game, const std::vector<Case>& cases, const std::vector<int>& roots,
-               const std::string& options, const std::string& setupLines, unsigned limitSeconds) {
+               const std::string& options, const std::string& setupLines, unsigned limitSeconds,
+               bool editor) {
     game.InstallBrevint();
-    game.InstallSubmodule(Built::Plavik(), "Plavik.dll");
+    game.InstallSubmodule(editor ? Built::Edvorn() : Built::Plavik(), editor ? "Edvorn.dll" : "Plavik.dll");
     std::string script = setupLines + Probe(roots);
     for (const Case& c : cases) {
         script += c.lines + Probe(roots);
@@ -93,7 +94,8 @@ Start RunStart(const GameFolder& game, const std::vector<Case>& cases, const std
     game.WriteFile("fuzz-lines.txt", script);
     Start start;
     const auto begin = std::chrono::steady_clock::now();
-    start.result = game.RunGame(options + " --script=fuzz-lines.txt", "");
+    const std::string run = options + " --script=fuzz-lines.txt";
+    start.result = editor ? game.RunEditor(run, limitSeconds) : game.RunGame(run, "", limitSeconds);
     start.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
     const std::string& out = start.result.output;
     // Each probe ends with the heaps' line after its "> @heapcheck".

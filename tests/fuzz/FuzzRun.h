@@ -51,8 +51,10 @@ std::string Probe(const std::vector<int>& roots);
 // One start with `cases`, each followed by the probe of `roots`. `prepare` writes the
 // folder's files first (the plugins are installed by this function); `options` go to
 // the simulator, `setupLines` run before the first case and end with a probe too.
+// `editor`: the editor's simulator with Edvorn.dll instead of the game's with Plavik.dll.
 Start RunStart(const GameFolder& game, const std::vector<Case>& cases, const std::vector<int>& roots,
-               const std::string& options, const std::string& setupLines, unsigned limitSeconds);
+               const std::string& options, const std::string& setupLines, unsigned limitSeconds,
+               bool editor = false);
 
 // Whether a start ended as it should: exit code 0, not ended at the limit, no crash
 // report, every case's segment there. The text says what went wrong.

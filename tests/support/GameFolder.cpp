@@ -64,9 +64,9 @@ TestProcess::Result GameFolder::RunGame(const std::string& options, const std::s
     return RunHost(Built::GameSimulator(), options, exeFolder, limitSeconds);
 }
 
-TestProcess::Result GameFolder::RunEditor(const std::string& options) const {
+TestProcess::Result GameFolder::RunEditor(const std::string& options, unsigned limitSeconds) const {
     NullGraphics::Use();  // the editor makes its main window at start
-    return RunHost(Built::EditorSimulator(), options, "");
+    return RunHost(Built::EditorSimulator(), options, "", limitSeconds);
 }
 
 namespace Built {

@@ -28,7 +28,8 @@ public:
     TestProcess::Result RunGame(const std::string& options = "", const std::string& exeFolder = "",
                                 unsigned limitSeconds = TestProcess::kDefaultLimitSeconds) const;
     // The editor's simulator, with the editor flag and version.
-    TestProcess::Result RunEditor(const std::string& options = "") const;
+    TestProcess::Result RunEditor(const std::string& options = "",
+                                  unsigned limitSeconds = TestProcess::kDefaultLimitSeconds) const;
 
 private:
     TestProcess::Result RunHost(const std::string& builtSimulator, const std::string& options,
