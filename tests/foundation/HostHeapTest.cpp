@@ -90,8 +90,10 @@ TEST_F(HostServices, AQuarantinedBlockIsInNoLiveCountAndLeavesTheBooksLater) {
     EXPECT_FALSE(listed[0]);
     EXPECT_TRUE(listed[1]);
     EXPECT_EQ(HostSim::Heap::CheckLiveBlocks(), 0u);
-    // Enough frees after it to push it out of the quarantine.
-    for (int i = 0; i < 5000; ++i) HostHeap::Free(HostHeap::Allocate(8));
+    // Enough frees after it to push it out of the quarantine, of blocks too large
+    // for the C heap to place where it stood (kept lies right behind it): a block
+    // at its address again would be another block of the heap, not the freed one.
+    for (int i = 0; i < 5000; ++i) HostHeap::Free(HostHeap::Allocate(1024));
     EXPECT_TRUE(HostSim::Heap::Errors().empty());
     HostHeap::Free(freed);
     ASSERT_EQ(HostSim::Heap::Errors().size(), 1u);
