@@ -17,6 +17,7 @@
 
 #include "fuzz/FuzzReaders.h"
 #include "fuzz/SkillFuzzText.h"
+#include "support/TwoSkillsDataSet.h"
 #include "support/Files.h"
 #include "support/Mutator.h"
 
@@ -27,18 +28,8 @@ using FuzzRun::Contains;
 using FuzzRun::Trees;
 using namespace SkillFuzzText;
 
-constexpr uint32_t kSmithing = 0x01000800, kFishing = 0x02000850;  // the two linked extra skills
-constexpr uint32_t kXSKL = 0x4C4B5358, kEXP = 0x20505845, kXEND = 0x444E4558;
-
-// The other plugin's Smithing (its token 000800 of Extra Values.esp) and a token of the
-// data set's own file; a book and a trainer that teach built-in skills.
-constexpr const char* kSkills =
-    "file Skills.esp Oblivion.esm \"Extra Values.esp\"\n"
-    "token Skills.esp 000850 Fishing\n"
-    "skill Skills.esp 000900 SmithingSkill 01000800\n"
-    "skill Skills.esp 000901 FishingSkill 02000850\n"
-    "book Skills.esp 000A00 04\n"
-    "npc Skills.esp 000A01 05 40\n";
+using namespace TwoSkillsDataSet;
+constexpr const char* kSkills = kDirectives;
 
 void PrepareGame(const GameFolder& game) {
     InstallPeer(game, false);

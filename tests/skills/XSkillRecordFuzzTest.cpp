@@ -26,6 +26,7 @@
 #include "skills/XSkillFixture.h"
 #include "support/FuzzSeed.h"
 #include "support/Mutator.h"
+#include "support/TwoSkillsDataSet.h"
 
 namespace {
 
@@ -34,15 +35,8 @@ using XSkillTest::Fixture;
 namespace Sim = HostSim::GameData;
 namespace XS = ZEL::XSkills;
 
-constexpr uint32_t kSmithing = 0x01000800, kFishing = 0x02000850;
-constexpr uint32_t kXSKL = 0x4C4B5358, kEXP = 0x20505845, kXEND = 0x444E4558;
-const char kTwoSkills[] =
-    "file Skills.esp Oblivion.esm \"Extra Values.esp\"\n"
-    "token Skills.esp 000850 Fishing\n"
-    "skill Skills.esp 000900 SmithingSkill 01000800\n"
-    "skill Skills.esp 000901 FishingSkill 02000850\n"
-    "book Skills.esp 000A00 04\n"
-    "npc Skills.esp 000A01 05 40\n";
+using namespace TwoSkillsDataSet;
+constexpr const char* kTwoSkills = kDirectives;
 
 uint64_t RunSeed() { return Fuzz::PrintedRunSeed("skill record fuzzing"); }
 size_t Cases() { return Fuzz::CasesFromEnvironment(60); }
