@@ -184,13 +184,13 @@ TEST(PluginStart, BadRuleOrMissingLogFolderDoesNotStopTheStart) {
                     "log");
     }
     {
-        SCOPED_TRACE("the real submodule after lines of 20,000 characters: a comment read past, a pattern too long");
+        SCOPED_TRACE("the real submodule after lines of 100,000 characters: a comment read past, a pattern too long");
         GameFolder game;
         game.InstallBrevint();
         game.InstallSubmodule(Built::Plavik(), "Plavik.dll");
         game.WriteFile("Data\\OBSE\\Plugins\\Brevint\\Settings.ini",
-                       "[Game.Log]\n; " + std::string(20000, '-') + "\nBlock M \"Query\"\nBlock A \"" +
-                           std::string(20000, 'x') + "\"\nBlock A \"\"\n");
+                       "[Game.Log]\n; " + std::string(100000, '-') + "\nBlock M \"Query\"\nBlock A \"" +
+                           std::string(100000, 'x') + "\"\nBlock A \"\"\n");
         TestProcess::Result run = game.RunGame();
         EXPECT_EQ(run.exitCode, 0) << run.output;
         EXPECT_TRUE(Contains(run.output, "load -> true")) << run.output;
